@@ -1,0 +1,74 @@
+#include "MessageHandler.h"
+
+#include "Common.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QString levelWord(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return QStringLiteral("DEBUG");
+    case QtInfoMsg:
+        return QStringLiteral("INFO");
+    case QtWarningMsg:
+        return QStringLiteral("WARN");
+    case QtCriticalMsg:
+        return QStringLiteral("ERROR");
+    case QtFatalMsg:
+        return QStringLiteral("FATAL");
+    }
+    return QStringLiteral("NONE");
+}
+
+void writeStderr(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+QString formatLogRecord(QtMsgType type,
+                        const QMessageLogContext &context,
+                        const QString &msg,
+                        const QDateTime &time)
+{
+    // The message goes in last, so percent signs in it are written as they are.
+    return QStringLiteral("[%1] %2 %3:%4\t%5\n")
+        .arg(levelWord(type), 5)
+        .arg(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
+        .arg(QString::fromUtf8(context.file), 30)
+        .arg(context.line)
+        .arg(msg);
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    // Qt's own worker threads may log too; one record at a time keeps the
+    // file readable.
+    static QMutex mutex;
+    const QMutexLocker locker(&mutex);
+
+    const QString record = formatLogRecord(type, context, msg, QDateTime::currentDateTime());
+    writeStderr(record.toUtf8());
+
+    QFile file(appDataDir().filePath(QStringLiteral("run.log")));
+    if (!file.open(QIODevice::ReadWrite)) {
+        writeStderr("Couldn't open file for logging.\n");
+        return;
+    }
+    if (!file.isSequential())
+        file.seek(file.size());
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    stream << record;
+    stream.flush();
+    file.close();
+}

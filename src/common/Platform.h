@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The few places where the program differs between operating systems.
+// One implementation file per platform.
+namespace platform {
+
+// Lets the current user replace and delete the file (a copy made from the
+// read-only resource tree).
+bool makeWritable(const QString &path);
+
+// The program that shows a folder in the user's file manager.
+QString fileManagerProgram();
+
+} // namespace platform

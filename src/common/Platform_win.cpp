@@ -1,0 +1,24 @@
+#include "Platform.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+namespace platform {
+
+bool makeWritable(const QString &path)
+{
+    // Clear only the read-only attribute and keep every other one.
+    const auto native = reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16());
+    const DWORD attributes = GetFileAttributesW(native);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    return SetFileAttributesW(native, attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+}
+
+QString fileManagerProgram()
+{
+    return QStringLiteral("explorer");
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#include "ImageButton.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+ImageButton::ImageButton(const QString &imagePath,
+                         const QString &objectName,
+                         QWidget *parent,
+                         const QSize *iconSize)
+    : QPushButton(QString(), parent)
+{
+    const QPixmap pixmap(imagePath);
+    setIcon(QIcon(pixmap));
+    setIconSize(iconSize ? *iconSize : QSize(pixmap.width(), pixmap.height()));
+    setCursor(Qt::PointingHandCursor);
+    setProperty("class", QStringLiteral("ImageButton"));
+    setObjectName(objectName);
+}

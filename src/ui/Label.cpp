@@ -1,0 +1,5 @@
+#include "Label.h"
+
+Label::Label(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{}
