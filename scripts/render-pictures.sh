@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders every picture source assets/pictures/NAME.svg to assets/NAME.png at
+# the size that the SVG itself declares. Needs rsvg-convert (Debian: librsvg2-bin).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+for svg in assets/pictures/*.svg; do
+    name=$(basename "$svg" .svg)
+    rsvg-convert --output "assets/$name.png" "$svg"
+    echo "assets/$name.png"
+done
