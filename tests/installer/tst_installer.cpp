@@ -13,7 +13,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -371,24 +374,31 @@ void TestInstaller::keepsImageWhenSaveFails()
 {
     const QByteArray old = image("old");
     writeFile(dataFile("perilo.bin"), old);
-    server->serve("/fw/perilo.bin", image("new"));
+    server->serve("/fw/perilo.bin", image(QByteArray(256 * 1024, 'n')));
     server->serve(documentPath,
                   document({envElement("VantorApp_perilo", server->url("/fw/perilo.bin"))}));
-    const QString dir = appDataDir().absolutePath();
-    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
-    QFile probe(dataFile("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSKIP("Permissions are not enforced for this user");
-    }
+
+    // A file-size limit makes every write past 64 KiB fail as on a full disk,
+    // also for root, who ignores permissions.
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
 
     LogCapture log;
     makeInstaller();
-    QTRY_COMPARE(log.startingWith(QStringLiteral("Couldn't save \"perilo.bin\": ")).size(), 1);
-    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const bool failed = QTest::qWaitFor([&] {
+        return log.startingWith(QStringLiteral("Couldn't save \"perilo.bin\": ")).size() == 1;
+    });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(failed);
     QCOMPARE(log.startingWith(QStringLiteral("Saving  \"perilo.bin\"")).size(), 1);
     QCOMPARE(readFile(dataFile("perilo.bin")), old);
+    QCOMPARE(appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("perilo.bin"));
 }
 
 void TestInstaller::keepsImagesWithoutServer_data()
