@@ -34,7 +34,5 @@ if [ -x scripts/provision-esptool.sh ]; then
     scripts/provision-esptool.sh
 fi
 
-if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja
-fi
+cmake -S . -B build -G Ninja > /dev/null
 cmake --build build
