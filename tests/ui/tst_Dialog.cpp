@@ -1,7 +1,8 @@
 #include "Dialog.h"
 
+#include "StyleSheet.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -21,9 +22,7 @@ private slots:
 
 void TestDialog::initTestCase()
 {
-    QFile css(QStringLiteral(":/assets/qstyle.css"));
-    QVERIFY(css.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(css.readAll()));
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestDialog::defaults()

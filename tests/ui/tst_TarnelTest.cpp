@@ -1,7 +1,8 @@
 #include "TarnelTest.h"
 
+#include "StyleSheet.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -88,9 +89,7 @@ private slots:
 
 void TestTarnelTest::initTestCase()
 {
-    QFile css(QStringLiteral(":/assets/qstyle.css"));
-    QVERIFY(css.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(css.readAll()));
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestTarnelTest::window()

@@ -1,8 +1,9 @@
 #include "UpdateDialog.h"
 
+#include "StyleSheet.h"
+#include "UrlCatcher.h"
+
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
@@ -11,18 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-// Stands in for the browser: QDesktopServices hands it every https link.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void openUrl(const QUrl &url) { urls.append(url); }
-};
 
 QString runningSystemKey()
 {
@@ -48,35 +37,17 @@ class TestUpdateDialog : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void construction();
     void texts_data();
     void texts();
     void update_data();
     void update();
     void maybeLater();
-
-private:
-    UrlCatcher catcher;
 };
 
 void TestUpdateDialog::initTestCase()
 {
-    QFile css(QStringLiteral(":/assets/qstyle.css"));
-    QVERIFY(css.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(css.readAll()));
-}
-
-void TestUpdateDialog::init()
-{
-    catcher.urls.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "openUrl");
-}
-
-void TestUpdateDialog::cleanup()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestUpdateDialog::construction()
@@ -157,6 +128,7 @@ void TestUpdateDialog::update()
     QFETCH(QJsonObject, urls);
     QFETCH(QString, expected);
 
+    UrlCatcher catcher;
     UpdateDialog dialog;
     dialog.setUpdateData(QJsonObject{{QStringLiteral("version"), QStringLiteral("0.4.3")},
                                      {QStringLiteral("url"), urls}});
@@ -180,6 +152,7 @@ void TestUpdateDialog::update()
 
 void TestUpdateDialog::maybeLater()
 {
+    UrlCatcher catcher;
     QWidget window;
     auto *dialog = new UpdateDialog(&window);
     dialog->setModal(true);
