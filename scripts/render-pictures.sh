@@ -8,3 +8,7 @@ for svg in assets/pictures/*.svg; do
     rsvg-convert --output "assets/$name.png" "$svg"
     echo "assets/$name.png"
 done
+# The window icon also goes into an Apple icon file, for the platforms whose
+# image readers take that format.
+python3 scripts/make-icns.py assets/robot.icns assets/robot.png
+echo "assets/robot.icns"

@@ -1,0 +1,141 @@
+#include "MainWindow.h"
+
+#include "Dialog.h"
+#include "MainWidget.h"
+#include "UpdateDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QMimeData>
+
+namespace {
+
+// The Apple icon file where an image reader takes it (macOS; elsewhere
+// with Qt's extra image format plugins), otherwise the same picture as PNG.
+QIcon robotIcon()
+{
+    const QString icns = QStringLiteral(":/assets/robot.icns");
+    if (QImageReader(icns).canRead())
+        return QIcon(icns);
+    return QIcon(QStringLiteral(":/assets/robot.png"));
+}
+
+QString chopTrailingSpace(QString text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// File managers put a list of URLs into a drag's text, one line per file
+// and often with a line break after the last: only the first file counts.
+QString draggedFile(const QMimeData *mimeData)
+{
+    QString text = chopTrailingSpace(mimeData->text());
+    const int lineBreak = text.indexOf(QLatin1Char('\n'));
+    if (lineBreak >= 0)
+        text = chopTrailingSpace(text.left(lineBreak));
+    return text;
+}
+
+bool isFirmwareFile(const QString &file)
+{
+    return file.endsWith(QLatin1String(".bin"));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    resize(640, 480);
+    setFixedSize(size());
+    setWindowTitle(QStringLiteral("Zarirar Installer"));
+    setWindowIcon(robotIcon());
+
+    m_mainWidget = new MainWidget(this);
+    setCentralWidget(m_mainWidget);
+
+    setAcceptDrops(true);
+
+    m_dataDirAction = new QAction(this);
+    m_dataDirAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(m_dataDirAction);
+
+    m_updateDialog = new UpdateDialog(this);
+    m_updateDialog->setModal(true);
+
+    qInfo("Main window created.");
+}
+
+void MainWindow::onInstallerStatusChange(vtinst::InstallerStatus status)
+{
+    switch (status) {
+    case vtinst::READY:
+        m_mainWidget->setStatusText(QStringLiteral("Ready"));
+        break;
+    case vtinst::UPGRADING_FIRMWARE:
+        m_mainWidget->setStatusText(QStringLiteral("Preparing for firmware upgrade..."));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::onInstallerUpdateAvailable(QJsonObject installerObj)
+{
+    m_updateDialog->setUpdateData(installerObj);
+    m_updateDialog->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qInfo("Main window closed.\n");
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    qInfo() << "dragEnter" << event->mimeData()->text();
+    setClassName(isFirmwareFile(draggedFile(event->mimeData()))
+                     ? QStringLiteral("drag-drop-active")
+                     : QStringLiteral("bad-drag-drop-active"));
+    // Unrecognised files are taken too: dropping one asks the user.
+    event->accept();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    qDebug("dragLeave");
+    setClassName(QString());
+    event->accept();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    qInfo().nospace() << "File dropped into window: " << event->mimeData()->text();
+    const QString file = draggedFile(event->mimeData());
+
+    if (isFirmwareFile(file)) {
+        emit customUploadRequested(file);
+    } else {
+        Dialog question(this,
+                        QStringLiteral("Unknown file format"),
+                        QStringLiteral("The file you have dropped into the window hasn't been "
+                                       "recognized as a Vantor Firmware."),
+                        QStringLiteral("Do you still want to upload this file to the robot?"));
+        if (question.exec() == QDialog::Accepted)
+            emit customUploadRequested(file);
+    }
+
+    setClassName(QString());
+    event->accept();
+}
