@@ -1,12 +1,20 @@
 #include "App.h"
 
-#include "Common.h"
+#include "Footer.h"
+#include "Installer.h"
+#include "Label.h"
+#include "MainWidget.h"
+#include "MainWindow.h"
 #include "MessageHandler.h"
+#include "PanelContainer.h"
 #include "Platform.h"
+#include "Robot.h"
+#include "TarnelTest.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QFile>
-#include <QMainWindow>
+#include <QProcess>
 
 namespace {
 
@@ -36,11 +44,112 @@ const Asset localAssets[] = {
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
-    , mainWindow(new QMainWindow)
 {
+    robot = new Robot(this);
+    // The installer sends its request for the server document right away.
+    installer = new Installer(robot, this);
+    mainWindow = new MainWindow;
     loadStyleSheet();
-    mainWindow->setFixedSize(640, 480);
+    connectSignals();
     mainWindow->show();
+}
+
+void App::connectSignals()
+{
+    MainWidget *mainWidget = mainWindow->mainWidget();
+    PanelContainer *panelContainer = mainWidget->panelContainer();
+
+    connect(mainWindow->dataDirAction(), &QAction::triggered, this, &App::openAppData);
+    connect(mainWindow, &MainWindow::customUploadRequested, this, &App::onCustomUploadRequest);
+    connect(installer, &Installer::statusChanged, mainWindow, &MainWindow::onInstallerStatusChange);
+    connect(installer,
+            &Installer::statusChanged,
+            panelContainer,
+            &PanelContainer::onInstallerStatusChange);
+    connect(installer,
+            &Installer::newInstallerAvailable,
+            mainWindow,
+            &MainWindow::onInstallerUpdateAvailable);
+    connect(robot, &Robot::fwUpgradeInfo, this, &App::onFwUpgradeInfo);
+    connect(robot, &Robot::fwUpgradeInfo, panelContainer, &PanelContainer::onFwUpgradeInfo);
+    connect(panelContainer,
+            &PanelContainer::upgradeBtnClicked,
+            installer,
+            &Installer::startFirmwareUpgrade);
+    connect(panelContainer,
+            &PanelContainer::homeOkBtnClicked,
+            installer,
+            &Installer::finishFirmwareUpgrade);
+    connect(panelContainer,
+            &PanelContainer::altTarnelBtnClicked,
+            [this, panelContainer](vtinst::BinaryVersion version) {
+                robot->changeFirmware(version);
+                panelContainer->setPanel(vtinst::HOME);
+            });
+    connect(panelContainer, &PanelContainer::tarnelTestBtnClicked, [this] {
+        // A new wizard for every request; it is released when it closes.
+        auto *wizard = new TarnelTest;
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        connect(wizard, &TarnelTest::firmwareVersionChosen, [this](vtinst::BinaryVersion version) {
+            qDebug() << "Fw ver chosen" << version;
+            if (version != vtinst::UNKNOWN)
+                robot->changeFirmware(version);
+        });
+        wizard->show();
+    });
+    connect(robot,
+            &Robot::fwFilenameChanged,
+            mainWidget->footer(),
+            &Footer::onFirmwareFilenameChanged);
+}
+
+void App::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg)
+{
+    MainWidget *mainWidget = mainWindow->mainWidget();
+    switch (type) {
+    case vtinst::SUCCESS:
+    case vtinst::INFO:
+        qInfo() << msg;
+        mainWidget->setStatusText(msg);
+        break;
+    case vtinst::PROGRESS:
+        qInfo() << msg;
+        mainWidget->setStatusText(QStringLiteral("Uploading: ") + msg + QStringLiteral("%"));
+        break;
+    case vtinst::ERROR:
+        qCritical("FwUpgradeInfo: %s", msg.toUtf8().constData());
+        mainWidget->setStatusText(msg);
+        mainWidget->statusLabel()->setClassName(QStringLiteral("error"));
+        break;
+    }
+}
+
+void App::onCustomUploadRequest(const QString &filename)
+{
+    qInfo() << "Custom upload requested: " << filename;
+    // A second tool on the same port would corrupt the flash; the running
+    // upgrade also keeps the firmware choice it started with.
+    if (installer->isUpgrading()) {
+        qWarning("A firmware upgrade is running; the dropped file is not uploaded.");
+        return;
+    }
+    mainWindow->mainWidget()->panelContainer()->setPanel(vtinst::HOME);
+    robot->setFirmwareFilename(filename);
+    installer->startFirmwareUpgrade();
+}
+
+void App::openAppData()
+{
+    qInfo("Appdata requested.");
+    const QString path = QDir::toNativeSeparators(appDataDir().absolutePath());
+    // The file manager runs on its own; nobody waits for it or reads its outcome.
+    auto *process = new QProcess;
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
+    process->start(platform::fileManagerProgram(), {path}, QIODevice::ReadWrite);
 }
 
 void App::setupLocalData()

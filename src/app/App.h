@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Common.h"
+
 #include <QApplication>
 
-class QMainWindow;
+class Installer;
+class MainWindow;
+class Robot;
 
-// The application object: prepares the local data directory and logging
-// before it exists, then builds the window.
+// The application object: creates the robot, the installer and the main
+// window, and connects them.
 class App : public QApplication
 {
     Q_OBJECT
@@ -15,9 +19,17 @@ public:
 
     static void setupLocalData();
     static void setupLogging();
+    static void openAppData();
+
+private slots:
+    void onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg);
+    void onCustomUploadRequest(const QString &filename);
 
 private:
     void loadStyleSheet();
+    void connectSignals();
 
-    QMainWindow *mainWindow;
+    Installer *installer;
+    Robot *robot;
+    MainWindow *mainWindow;
 };

@@ -93,6 +93,11 @@ void Installer::startFirmwareUpgrade()
     robot->uploadFirmware();
 }
 
+bool Installer::isUpgrading() const
+{
+    return status == vtinst::UPGRADING_FIRMWARE;
+}
+
 void Installer::finishFirmwareUpgrade()
 {
     setStatus(vtinst::READY);

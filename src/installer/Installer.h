@@ -20,6 +20,8 @@ public:
     Installer(Robot *robot, QObject *parent);
 
     void startFirmwareUpgrade();
+    // True from the start of an upgrade until the user acknowledged its result.
+    bool isUpgrading() const;
 
 signals:
     void statusChanged(vtinst::InstallerStatus newStatus);

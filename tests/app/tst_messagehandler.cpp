@@ -92,7 +92,8 @@ void TestMessageHandler::record_data()
     const QString pad20(20, QLatin1Char(' '));
     QTest::newRow("info") << int(QtInfoMsg) << QByteArray("src/App.cc") << 120
                           << "Logging has been set up."
-                          << "[ INFO] " + time + " " + pad20 + "src/App.cc:120\tLogging has been set up.\n";
+                          << "[ INFO] " + time + " " + pad20
+                                 + "src/App.cc:120\tLogging has been set up.\n";
     QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("src/App.cc") << 7 << "m"
                            << "[DEBUG] " + time + " " + pad20 + "src/App.cc:7\tm\n";
     QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("src/App.cc") << 7 << "m"
@@ -103,17 +104,19 @@ void TestMessageHandler::record_data()
                            << "[FATAL] " + time + " " + pad20 + "src/App.cc:7\tm\n";
     QTest::newRow("unknown level") << 42 << QByteArray("src/App.cc") << 7 << "m"
                                    << "[ NONE] " + time + " " + pad20 + "src/App.cc:7\tm\n";
-    QTest::newRow("placeholders in message") << int(QtInfoMsg) << QByteArray("src/App.cc") << 7
-                                             << "100% %1 %5 done"
-                                             << "[ INFO] " + time + " " + pad20 + "src/App.cc:7\t100% %1 %5 done\n";
-    QTest::newRow("multi-line message") << int(QtInfoMsg) << QByteArray("src/App.cc") << 7
-                                        << "first\n        second"
-                                        << "[ INFO] " + time + " " + pad20 + "src/App.cc:7\tfirst\n        second\n";
+    QTest::newRow("placeholders in message")
+        << int(QtInfoMsg) << QByteArray("src/App.cc") << 7 << "100% %1 %5 done"
+        << "[ INFO] " + time + " " + pad20 + "src/App.cc:7\t100% %1 %5 done\n";
+    QTest::newRow("multi-line message")
+        << int(QtInfoMsg) << QByteArray("src/App.cc") << 7 << "first\n        second"
+        << "[ INFO] " + time + " " + pad20 + "src/App.cc:7\tfirst\n        second\n";
     QTest::newRow("no context") << int(QtWarningMsg) << QByteArray() << 0 << "from Qt"
-                                << "[ WARN] " + time + " " + QString(30, QLatin1Char(' ')) + ":0\tfrom Qt\n";
+                                << "[ WARN] " + time + " " + QString(30, QLatin1Char(' '))
+                                       + ":0\tfrom Qt\n";
     const QByteArray longPath("src/installer/a/very/long/path/Installer.cpp");
-    QTest::newRow("long path written whole") << int(QtInfoMsg) << longPath << 3 << "m"
-                                             << "[ INFO] " + time + " " + QString::fromLatin1(longPath) + ":3\tm\n";
+    QTest::newRow("long path written whole")
+        << int(QtInfoMsg) << longPath << 3 << "m"
+        << "[ INFO] " + time + " " + QString::fromLatin1(longPath) + ":3\tm\n";
 }
 
 void TestMessageHandler::record()
@@ -124,7 +127,10 @@ void TestMessageHandler::record()
     QFETCH(QString, message);
     QFETCH(QString, expected);
 
-    const QMessageLogContext context(file.isNull() ? nullptr : file.constData(), line, "void f()", "default");
+    const QMessageLogContext context(file.isNull() ? nullptr : file.constData(),
+                                     line,
+                                     "void f()",
+                                     "default");
     QCOMPARE(formatLogRecord(QtMsgType(type), context, message, fixedTime), expected);
 }
 

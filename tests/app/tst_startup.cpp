@@ -12,7 +12,8 @@
 namespace {
 
 // What start-up copies into the data directory on this platform.
-const QStringList supportFiles = {"boot_app0.bin", "bootloader_qio_80m.bin",
+const QStringList supportFiles = {"boot_app0.bin",
+                                  "bootloader_qio_80m.bin",
                                   "VantorApp.ino.partitions.bin"};
 const QStringList firmwareFiles = {"VantorApp.ino.bin", "tilsor.bin", "perilo.bin", "morvane.bin"};
 
@@ -76,14 +77,16 @@ void TestStartup::firstStartCopiesEveryFile()
     QCOMPARE(present, expected);
 
     for (const QString &name : supportFiles + firmwareFiles) {
-        QCOMPARE(readFile(m_dataDir.filePath(name)), readFile(QStringLiteral(FIRMWARE_DIR "/") + name));
+        QCOMPARE(readFile(m_dataDir.filePath(name)),
+                 readFile(QStringLiteral(FIRMWARE_DIR "/") + name));
         const QFileInfo info(m_dataDir.filePath(name));
         QVERIFY2(info.permissions() & QFile::ReadOwner, qPrintable(name));
         QCOMPARE(bool(info.permissions() & QFile::WriteOwner), firmwareFiles.contains(name));
     }
 
     QCOMPARE(QDir::currentPath(), m_dataDir.absolutePath());
-    QCOMPARE(QFileInfo(QStringLiteral("tilsor.bin")).absoluteFilePath(), m_dataDir.filePath("tilsor.bin"));
+    QCOMPARE(QFileInfo(QStringLiteral("tilsor.bin")).absoluteFilePath(),
+             m_dataDir.filePath("tilsor.bin"));
 }
 
 void TestStartup::existingFilesAreKept()
@@ -115,12 +118,15 @@ void TestStartup::programStartsAndLogs()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(QDir(home.path()).mkdir("runtime"));
-    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
     env.remove("XDG_DATA_HOME");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // Nothing listens there: the server check fails at once, on loopback.
+    env.insert("VTINST_SERVER_URL", "http://127.0.0.1:1/api/v2/installer");
 
     QProcess installer;
     installer.setProcessEnvironment(env);
@@ -133,13 +139,29 @@ void TestStartup::programStartsAndLogs()
     installer.kill();
     installer.waitForFinished();
 
-    const QList<QByteArray> records = readFile(logPath).split('\n');
-    QVERIFY(records.size() >= 2);
-    QVERIFY(records[0].startsWith("[ INFO] "));
-    QVERIFY(records[0].contains(" src/app/App.cpp:"));
-    QVERIFY(records[0].endsWith("\tLogging has been set up."));
-    QVERIFY(records[1].startsWith("[DEBUG] "));
-    QVERIFY(records[1].endsWith("\tLoading stylesheet file."));
+    // The application object builds robot, installer and window, in this
+    // order, before it loads the style sheet.
+    const QByteArray log = readFile(logPath);
+    QVERIFY(log.startsWith("[ INFO] "));
+    const QList<QByteArray> milestones = {
+        "src/app/App.cpp:",
+        "\tLogging has been set up.\n",
+        "\tChanged robot's firmware to: ",
+        "\tInstaller status changed to  \"LOADING\"\n",
+        "\tInstaller started.\n        Installer version: 0.4.2\n        Build:             ",
+        "\tChecking for updates.\n",
+        "\tInstaller status changed to  \"READY\"\n",
+        "\tMain window created.\n",
+        "[DEBUG] ",
+        "\tLoading stylesheet file.\n",
+    };
+    qsizetype position = 0;
+    for (const QByteArray &milestone : milestones) {
+        const qsizetype found = log.indexOf(milestone, position);
+        QVERIFY2(found >= position, milestone.constData());
+        position = found + milestone.size();
+    }
+    QVERIFY(log.indexOf("\tLogging has been set up.\n") < log.indexOf('\n'));
 
     QStringList files = dataDir.entryList(QDir::Files);
     files.sort();
