@@ -13,4 +13,8 @@ bool makeWritable(const QString &path);
 // The program that shows a folder in the user's file manager.
 QString fileManagerProgram();
 
+// The flashing tool to start for an upload. When no tool is found, a name
+// that fails to start, so that the upload reports a process error.
+QString flashToolProgram();
+
 } // namespace platform

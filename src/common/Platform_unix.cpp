@@ -1,6 +1,10 @@
 #include "Platform.h"
 
+#include "Common.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -12,6 +16,22 @@ bool makeWritable(const QString &path)
 QString fileManagerProgram()
 {
     return QStringLiteral("xdg-open");
+}
+
+QString flashToolProgram()
+{
+    // A tool placed in the data directory by a packager or the user wins; the
+    // process start does not look in the current directory, so it goes by
+    // its full path.
+    const QFileInfo local(appDataDir().filePath(QStringLiteral("esptool")));
+    if (local.isFile() && local.isExecutable())
+        return local.absoluteFilePath();
+    for (const QString &name : {QStringLiteral("esptool"), QStringLiteral("esptool.py")}) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QStringLiteral("esptool");
 }
 
 } // namespace platform

@@ -21,4 +21,10 @@ QString fileManagerProgram()
     return QStringLiteral("explorer");
 }
 
+QString flashToolProgram()
+{
+    // Found by bare name in the current directory, the data directory.
+    return QStringLiteral("esptool.exe");
+}
+
 } // namespace platform

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/, and runs each for SECONDS
+# (default 300) on the seed corpus in fuzz/corpus/NAME. New inputs go to
+# build-fuzz/corpus/NAME; findings to build-fuzz/findings/.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+shift || true
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVTINST_FUZZ=ON > /dev/null
+cmake --build build-fuzz --target $(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
+targets=("$@")
+if [ "${#targets[@]}" -eq 0 ]; then
+    targets=($(cd fuzz && ls fuzz_*.cpp | sed 's/^fuzz_//; s/\.cpp$//'))
+fi
+mkdir -p build-fuzz/findings
+for target in "${targets[@]}"; do
+    mkdir -p "build-fuzz/corpus/$target"
+    echo "== fuzz_$target for ${seconds}s"
+    QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" \
+        -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 \
+        "build-fuzz/corpus/$target" "fuzz/corpus/$target" 2>&1 | tail -n 12
+done

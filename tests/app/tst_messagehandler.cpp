@@ -1,0 +1,191 @@
+#include "Common.h"
+#include "MessageHandler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QDateTime fixedTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// Sends this process's stderr to a file while it lives.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path)
+    {
+        std::fflush(stderr);
+        m_saved = dup(2);
+        FILE *file = std::fopen(QFile::encodeName(path).constData(), "w");
+        dup2(fileno(file), 2);
+        std::fclose(file);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+    }
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+class TestMessageHandler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void record_data();
+    void record();
+    void appendsToExistingLog();
+    void unwritableLogStillReachesStderr_data();
+    void unwritableLogStillReachesStderr();
+
+private:
+    QTemporaryDir m_home;
+    QString m_logPath;
+};
+
+void TestMessageHandler::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
+    m_logPath = appDataDir().filePath(QStringLiteral("run.log"));
+}
+
+void TestMessageHandler::init()
+{
+    QDir dataDir = appDataDir();
+    dataDir.removeRecursively();
+    QVERIFY(dataDir.mkpath(QStringLiteral(".")));
+}
+
+void TestMessageHandler::record_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
+
+    const QString time = QStringLiteral("2026-01-02 03:04:05.006");
+    const QString pad20(20, QLatin1Char(' '));
+    QTest::newRow("info") << int(QtInfoMsg) << QByteArray("src/App.cc") << 120
+                          << "Logging has been set up."
+                          << "[ INFO] " + time + " " + pad20 + "src/App.cc:120\tLogging has been set up.\n";
+    QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("src/App.cc") << 7 << "m"
+                           << "[DEBUG] " + time + " " + pad20 + "src/App.cc:7\tm\n";
+    QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("src/App.cc") << 7 << "m"
+                             << "[ WARN] " + time + " " + pad20 + "src/App.cc:7\tm\n";
+    QTest::newRow("critical") << int(QtCriticalMsg) << QByteArray("src/App.cc") << 7 << "m"
+                              << "[ERROR] " + time + " " + pad20 + "src/App.cc:7\tm\n";
+    QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray("src/App.cc") << 7 << "m"
+                           << "[FATAL] " + time + " " + pad20 + "src/App.cc:7\tm\n";
+    QTest::newRow("unknown level") << 42 << QByteArray("src/App.cc") << 7 << "m"
+                                   << "[ NONE] " + time + " " + pad20 + "src/App.cc:7\tm\n";
+    QTest::newRow("placeholders in message") << int(QtInfoMsg) << QByteArray("src/App.cc") << 7
+                                             << "100% %1 %5 done"
+                                             << "[ INFO] " + time + " " + pad20 + "src/App.cc:7\t100% %1 %5 done\n";
+    QTest::newRow("multi-line message") << int(QtInfoMsg) << QByteArray("src/App.cc") << 7
+                                        << "first\n        second"
+                                        << "[ INFO] " + time + " " + pad20 + "src/App.cc:7\tfirst\n        second\n";
+    QTest::newRow("no context") << int(QtWarningMsg) << QByteArray() << 0 << "from Qt"
+                                << "[ WARN] " + time + " " + QString(30, QLatin1Char(' ')) + ":0\tfrom Qt\n";
+    const QByteArray longPath("src/installer/a/very/long/path/Installer.cpp");
+    QTest::newRow("long path written whole") << int(QtInfoMsg) << longPath << 3 << "m"
+                                             << "[ INFO] " + time + " " + QString::fromLatin1(longPath) + ":3\tm\n";
+}
+
+void TestMessageHandler::record()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+
+    const QMessageLogContext context(file.isNull() ? nullptr : file.constData(), line, "void f()", "default");
+    QCOMPARE(formatLogRecord(QtMsgType(type), context, message, fixedTime), expected);
+}
+
+void TestMessageHandler::appendsToExistingLog()
+{
+    // What an earlier run left behind stays in front of this run's records.
+    QFile previous(m_logPath);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("[ INFO] earlier run\n");
+    previous.close();
+
+    const QMessageLogContext context("src/x.cpp", 1, "void f()", "default");
+    {
+        StderrCapture capture(m_home.filePath(QStringLiteral("stderr.txt")));
+        messageHandler(QtInfoMsg, context, QStringLiteral("first \u2013 %1"));
+        messageHandler(QtCriticalMsg, context, QStringLiteral("second"));
+    }
+
+    const QList<QByteArray> lines = readFile(m_logPath).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QByteArray("[ INFO] earlier run"));
+    QVERIFY(lines[1].startsWith("[ INFO] "));
+    QVERIFY(lines[1].endsWith("src/x.cpp:1\tfirst \xe2\x80\x93 %1"));
+    QVERIFY(lines[2].startsWith("[ERROR] "));
+    QVERIFY(lines[2].endsWith("\tsecond"));
+    QCOMPARE(lines[3], QByteArray());
+    QCOMPARE(readFile(m_home.filePath(QStringLiteral("stderr.txt"))), readFile(m_logPath).mid(20));
+}
+
+void TestMessageHandler::unwritableLogStillReachesStderr_data()
+{
+    QTest::addColumn<bool>("removeDirectory");
+    // A directory in the log file's place cannot be opened, not even by root.
+    QTest::newRow("log file cannot be opened") << false;
+    QTest::newRow("data directory gone") << true;
+}
+
+void TestMessageHandler::unwritableLogStillReachesStderr()
+{
+    QFETCH(bool, removeDirectory);
+    if (removeDirectory)
+        QVERIFY(appDataDir().removeRecursively());
+    else
+        QVERIFY(QDir().mkpath(m_logPath));
+
+    const QString stderrPath = m_home.filePath(QStringLiteral("stderr.txt"));
+    const QMessageLogContext context("src/x.cpp", 9, "void f()", "default");
+    {
+        StderrCapture capture(stderrPath);
+        messageHandler(QtWarningMsg, context, QStringLiteral("one"));
+        messageHandler(QtWarningMsg, context, QStringLiteral("two"));
+    }
+
+    const QByteArray err = readFile(stderrPath);
+    const QList<QByteArray> lines = err.split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].endsWith("src/x.cpp:9\tone"));
+    QCOMPARE(lines[1], QByteArray("Couldn't open file for logging."));
+    QVERIFY(lines[2].endsWith("src/x.cpp:9\ttwo"));
+    QCOMPARE(lines[3], QByteArray("Couldn't open file for logging."));
+}
+
+QTEST_GUILESS_MAIN(TestMessageHandler)
+#include "tst_messagehandler.moc"

@@ -1,0 +1,175 @@
+#include "App.h"
+#include "Common.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What start-up copies into the data directory on this platform.
+const QStringList supportFiles = {"boot_app0.bin", "bootloader_qio_80m.bin",
+                                  "VantorApp.ino.partitions.bin"};
+const QStringList firmwareFiles = {"VantorApp.ino.bin", "tilsor.bin", "perilo.bin", "morvane.bin"};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void firstStartCopiesEveryFile();
+    void existingFilesAreKept();
+    void deletedFileIsRestored();
+    void programStartsAndLogs();
+    void uncreatableDirectoryIsFatal();
+
+private:
+    QTemporaryDir m_home;
+    QDir m_dataDir;
+};
+
+void TestStartup::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
+    m_dataDir = appDataDir();
+    QCOMPARE(m_dataDir.absolutePath(), m_home.filePath(".local/share/VovezuvIzodedaro"));
+}
+
+void TestStartup::init()
+{
+    QDir::setCurrent(m_home.path());
+    QDir(m_dataDir).removeRecursively();
+}
+
+void TestStartup::firstStartCopiesEveryFile()
+{
+    App::setupLocalData();
+
+    QStringList expected = supportFiles + firmwareFiles;
+    expected.sort();
+    QStringList present = m_dataDir.entryList(QDir::Files);
+    present.sort();
+    QCOMPARE(present, expected);
+
+    for (const QString &name : supportFiles + firmwareFiles) {
+        QCOMPARE(readFile(m_dataDir.filePath(name)), readFile(QStringLiteral(FIRMWARE_DIR "/") + name));
+        const QFileInfo info(m_dataDir.filePath(name));
+        QVERIFY2(info.permissions() & QFile::ReadOwner, qPrintable(name));
+        QCOMPARE(bool(info.permissions() & QFile::WriteOwner), firmwareFiles.contains(name));
+    }
+
+    QCOMPARE(QDir::currentPath(), m_dataDir.absolutePath());
+    QCOMPARE(QFileInfo(QStringLiteral("tilsor.bin")).absoluteFilePath(), m_dataDir.filePath("tilsor.bin"));
+}
+
+void TestStartup::existingFilesAreKept()
+{
+    QVERIFY(m_dataDir.mkpath(QStringLiteral(".")));
+    const QByteArray downloaded("downloaded tilsor image");
+    QVERIFY(writeFile(m_dataDir.filePath("tilsor.bin"), downloaded));
+
+    App::setupLocalData();
+    App::setupLocalData();
+
+    QCOMPARE(readFile(m_dataDir.filePath("tilsor.bin")), downloaded);
+    QVERIFY(QFileInfo(m_dataDir.filePath("tilsor.bin")).isWritable());
+}
+
+void TestStartup::deletedFileIsRestored()
+{
+    App::setupLocalData();
+    QFile::setPermissions(m_dataDir.filePath("boot_app0.bin"), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(QFile::remove(m_dataDir.filePath("boot_app0.bin")));
+
+    App::setupLocalData();
+
+    QCOMPARE(readFile(m_dataDir.filePath("boot_app0.bin")), QByteArray(8192, char(0xFF)));
+}
+
+void TestStartup::programStartsAndLogs()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkdir("runtime"));
+    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    env.remove("XDG_DATA_HOME");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+
+    QProcess installer;
+    installer.setProcessEnvironment(env);
+    installer.start(QStringLiteral(INSTALLER_PATH), QStringList());
+    QVERIFY(installer.waitForStarted());
+
+    const QDir dataDir(home.filePath(".local/share/VovezuvIzodedaro"));
+    const QString logPath = dataDir.filePath("run.log");
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logPath).contains("Loading stylesheet file."), 10000);
+    installer.kill();
+    installer.waitForFinished();
+
+    const QList<QByteArray> records = readFile(logPath).split('\n');
+    QVERIFY(records.size() >= 2);
+    QVERIFY(records[0].startsWith("[ INFO] "));
+    QVERIFY(records[0].contains(" src/app/App.cpp:"));
+    QVERIFY(records[0].endsWith("\tLogging has been set up."));
+    QVERIFY(records[1].startsWith("[DEBUG] "));
+    QVERIFY(records[1].endsWith("\tLoading stylesheet file."));
+
+    QStringList files = dataDir.entryList(QDir::Files);
+    files.sort();
+    QStringList expected = supportFiles + firmwareFiles + QStringList{"run.log"};
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void TestStartup::uncreatableDirectoryIsFatal()
+{
+    // A regular file where the home folder should be: no one can create the
+    // data directory beneath it, not even root.
+    const QString blocker = m_home.filePath("not-a-directory");
+    QVERIFY(writeFile(blocker, "x"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", blocker + "/home");
+    env.remove("XDG_DATA_HOME");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+
+    QProcess installer;
+    installer.setProcessEnvironment(env);
+    installer.start(QStringLiteral(INSTALLER_PATH), QStringList());
+    QVERIFY(installer.waitForFinished(10000));
+
+    QVERIFY(installer.exitStatus() == QProcess::CrashExit || installer.exitCode() != 0);
+    const QByteArray err = installer.readAllStandardError();
+    QVERIFY2(err.contains("Couldn't set up local appdata directory."), err.constData());
+    QVERIFY(!err.contains("Logging has been set up."));
+    QVERIFY(!QFileInfo::exists(blocker + "/home"));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

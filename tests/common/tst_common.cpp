@@ -1,0 +1,183 @@
+#include "Common.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMetaType>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QStringList messages;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    messages.append(msg);
+}
+
+} // namespace
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void binaryNames_data();
+    void binaryNames();
+    void installerStatusNames_data();
+    void installerStatusNames();
+    void metaTypeNames();
+    void enumInLogIsInteger();
+    void buildInfoFormat();
+    void toAbsolutePath_data();
+    void toAbsolutePath();
+    void parseVersion_data();
+    void parseVersion();
+    void openUrlLogsAndHandsOver();
+};
+
+void TestCommon::binaryNames_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("displayName");
+    QTest::newRow("TARNEL") << 0 << "VantorApp.ino.bin" << "Tarnel";
+    QTest::newRow("MORVANE") << 1 << "morvane.bin" << "Morvane";
+    QTest::newRow("TILSOR") << 2 << "tilsor.bin" << "Tilsor";
+    QTest::newRow("PERILO") << 3 << "perilo.bin" << "Perilo";
+    QTest::newRow("UNKNOWN") << 4 << "unknown_filename" << "";
+    QTest::newRow("above range") << 5 << "unknown_filename" << "";
+    QTest::newRow("negative") << -1 << "unknown_filename" << "";
+}
+
+void TestCommon::binaryNames()
+{
+    QFETCH(int, version);
+    QFETCH(QString, fileName);
+    QFETCH(QString, displayName);
+    QCOMPARE(binaryFilename(vtinst::BinaryVersion(version)), fileName);
+    QCOMPARE(binaryDisplayName(vtinst::BinaryVersion(version)), displayName);
+}
+
+void TestCommon::installerStatusNames_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << "LOADING";
+    QTest::newRow("1") << 1 << "READY";
+    QTest::newRow("2") << 2 << "UPDATING";
+    QTest::newRow("3") << 3 << "FETCHING_DATA";
+    QTest::newRow("4") << 4 << "UPGRADING_FIRMWARE";
+}
+
+void TestCommon::installerStatusNames()
+{
+    QFETCH(int, status);
+    QFETCH(QString, name);
+    QCOMPARE(installerStatusName(vtinst::InstallerStatus(status)), name);
+}
+
+void TestCommon::metaTypeNames()
+{
+    for (const char *name : {"vtinst::BinaryVersion", "vtinst::InstallerStatus",
+                             "vtinst::FwUpgradeInfoType", "vtinst::Panel"}) {
+        const QMetaType type = QMetaType::fromName(name);
+        QVERIFY2(type.isValid(), name);
+        QCOMPARE(type.sizeOf(), int(sizeof(int)));
+    }
+    QCOMPARE(QMetaType::fromType<vtinst::Panel>().name(), "vtinst::Panel");
+}
+
+void TestCommon::enumInLogIsInteger()
+{
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    qDebug() << "Fw ver chosen" << vtinst::TILSOR;
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages, QStringList{"Fw ver chosen 2"});
+}
+
+void TestCommon::buildInfoFormat()
+{
+    static const QRegularExpression format(
+        QStringLiteral("^[A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9] MinGW64 [0-9]+\\.[0-9]+$"));
+    QVERIFY2(format.match(buildInfo).hasMatch(), qPrintable(buildInfo));
+#ifdef __GLIBC__
+    QVERIFY(buildInfo.endsWith(QStringLiteral(" MinGW64 %1.%2").arg(__GLIBC__).arg(__GLIBC_MINOR__)));
+#endif
+}
+
+void TestCommon::toAbsolutePath_data()
+{
+    const QString cwd = QDir::currentPath();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("file URL") << "file:///home/u/fw.bin" << "/home/u/fw.bin";
+    QTest::newRow("percent-encoded space") << "file:///home/u/my%20fw.bin" << "/home/u/my fw.bin";
+    QTest::newRow("percent-encoded UTF-8") << "file:///home/u/f%C3%BCr.bin" << "/home/u/f\u00fcr.bin";
+    QTest::newRow("upper-case scheme is a relative name")
+        << "FILE:///home/u/fw.bin" << QDir(cwd).absoluteFilePath("FILE:/home/u/fw.bin");
+    QTest::newRow("absolute path") << "/home/u/fw.bin" << "/home/u/fw.bin";
+    QTest::newRow("bare name") << "fw.bin" << cwd + "/fw.bin";
+    QTest::newRow("dot segments") << "/home/u/../v/./fw.bin" << "/home/v/fw.bin";
+    QTest::newRow("empty") << "" << cwd;
+}
+
+void TestCommon::toAbsolutePath()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QCOMPARE(::toAbsolutePath(text), path);
+}
+
+void TestCommon::parseVersion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("segments");
+    QTest::newRow("empty") << "" << QList<int>{0};
+    QTest::newRow("0.4.2") << "0.4.2" << QList<int>{0, 4, 2};
+    QTest::newRow("letter piece") << "1.x.3" << QList<int>{1, 0, 3};
+    QTest::newRow("empty piece") << "1..2" << QList<int>{1, 0, 2};
+    QTest::newRow("suffix") << "0.5-rc1" << QList<int>{0, 0};
+    QTest::newRow("trailing zero kept") << "0.4.2.0" << QList<int>{0, 4, 2, 0};
+    QTest::newRow("out of int range") << "2147483648.1" << QList<int>{0, 1};
+    QTest::newRow("negative") << "-1.2" << QList<int>{-1, 2};
+    QTest::newRow("leading letter") << "v1.2" << QList<int>{0, 2};
+}
+
+void TestCommon::parseVersion()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, segments);
+    QCOMPARE(::parseVersion(text).segments(), segments);
+}
+
+void TestCommon::openUrlLogsAndHandsOver()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    openURL(QStringLiteral("https://example.invalid/a b"));
+    qInstallMessageHandler(previous);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(messages, QStringList{"Opening URL \"https://example.invalid/a b\""});
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().toEncoded(), QByteArray("https://example.invalid/a%20b"));
+}
+
+QTEST_MAIN(TestCommon)
+#include "tst_common.moc"
