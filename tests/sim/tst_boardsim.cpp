@@ -1,11 +1,10 @@
 #include "BoardSim.h"
+#include "EsptoolCopy.h"
 #include "FlashImageRule.h"
+#include "FlashLayout.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -36,22 +35,14 @@ private:
     };
 
     Run runEsptool(const QString &program, const QStringList &arguments);
-    QString esptoolWithStub();
     QStringList flashCommand(const QString &port) const;
 
     QTemporaryDir m_dir;
-    QString m_stubEsptool;
 };
 
 namespace {
 
-constexpr qint64 flashSize = 4 * 1024 * 1024;
-const QString firmwareDir = QStringLiteral(VTINST_FIRMWARE_BUILD_DIR);
-
-const QList<QPair<quint32, QString>> images{{0xe000, "boot_app0.bin"},
-                                            {0x1000, "bootloader_qio_80m.bin"},
-                                            {0x8000, "VantorApp.ino.partitions.bin"},
-                                            {0x10000, "VantorApp.ino.bin"}};
+const QString firmwareDir = FlashLayout::firmwareDir();
 
 QByteArray readFile(const QString &path)
 {
@@ -65,17 +56,6 @@ bool writeFile(const QString &path, const QByteArray &data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-QString firstDifference(const QByteArray &actual, const QByteArray &expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        if (actual[i] != expected[i])
-            return QStringLiteral("first difference at 0x%1").arg(i, 0, 16);
-    }
-    return {};
-}
-
 } // namespace
 
 void TestBoardSim::initTestCase()
@@ -83,7 +63,7 @@ void TestBoardSim::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY2(!QStandardPaths::findExecutable("esptool").isEmpty(),
              "no esptool on PATH; run scripts/provision-esptool.sh");
-    for (const auto &image : images)
+    for (const auto &image : FlashLayout::images())
         QVERIFY2(QFile::exists(firmwareDir + '/' + image.second), qPrintable(image.second));
 }
 
@@ -125,43 +105,9 @@ QStringList TestBoardSim::flashCommand(const QString &port) const
                           "80m",
                           "--flash_size",
                           "detect"};
-    for (const auto &image : images)
+    for (const auto &image : FlashLayout::images())
         arguments << QStringLiteral("0x%1").arg(image.first, 0, 16) << image.second;
     return arguments;
-}
-
-// A private copy of the unpacked esptool package with a placeholder ESP32
-// stub, so that esptool takes the flasher stub path. The simulator never runs
-// the stub's code; it only has to arrive.
-QString TestBoardSim::esptoolWithStub()
-{
-    if (!m_stubEsptool.isEmpty())
-        return m_stubEsptool;
-    const QDir source(QStringLiteral(VTINST_ESPTOOL_DIR "/.."));
-    const QString package = QStringLiteral("usr/lib/python3/dist-packages/esptool");
-    if (!QFile::exists(source.filePath("bin/esptool")) || !source.exists(package))
-        return {};
-    const QDir target(m_dir.filePath("esptool-with-stub"));
-    for (const QString &folder : {QStringLiteral("bin"), package}) {
-        QDirIterator it(source.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = target.filePath(source.relativeFilePath(from));
-            if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to))
-                return {};
-        }
-    }
-    const QJsonObject stub{{"entry", 0x4009'0004},
-                           {"text", QString::fromLatin1(QByteArray(6000, '\x01').toBase64())},
-                           {"text_start", 0x4009'0000},
-                           {"data", QString::fromLatin1(QByteArray(300, '\x02').toBase64())},
-                           {"data_start", 0x3FFE'8000},
-                           {"bss_start", 0x3FFE'0000}};
-    if (!writeFile(target.filePath(package + "/targets/stub_flasher/stub_flasher_32.json"),
-                   QJsonDocument(stub).toJson()))
-        return {};
-    m_stubEsptool = target.filePath("bin/esptool");
-    return m_stubEsptool;
 }
 
 void TestBoardSim::flashesAllImages_data()
@@ -177,7 +123,7 @@ void TestBoardSim::flashesAllImages()
     QString program = QStringLiteral("esptool");
     QStringList arguments;
     if (stub) {
-        program = esptoolWithStub();
+        program = EsptoolCopy::withPlaceholderStub(m_dir.filePath("esptool-with-stub"));
         if (program.isEmpty())
             QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
     } else {
@@ -197,15 +143,9 @@ void TestBoardSim::flashesAllImages()
     qInfo("flashed the four images in %lld ms", run.msecs);
 
     // Every image at its offset as esptool writes it, the rest still erased.
-    const FlashImageRule rule("qio", "80m", "4MB");
-    QByteArray expected(flashSize, char(0xFF));
-    for (const auto &image : images) {
-        const QByteArray written = rule.apply(image.first,
-                                              readFile(firmwareDir + '/' + image.second));
-        expected.replace(image.first, written.size(), written);
-    }
+    const QByteArray expected = FlashLayout::expectedFlash(FlashImageRule("qio", "80m", "4MB"));
     const QByteArray flash = readFile(flashFile);
-    QVERIFY2(flash == expected, qPrintable(firstDifference(flash, expected)));
+    QVERIFY2(flash == expected, qPrintable(FlashLayout::firstDifference(flash, expected)));
 }
 
 void TestBoardSim::faultsFailTheFlash_data()
@@ -239,8 +179,8 @@ void TestBoardSim::faultsFailTheFlash()
     QVERIFY2(run.output.contains(message), run.output.constData());
     QVERIFY2(sim.waitForExit(), sim.log().constData());
 
-    const QByteArray app = readFile(firmwareDir + "/VantorApp.ino.bin");
-    const QByteArray flashed = readFile(flashFile).mid(0x10000, app.size());
+    const QByteArray app = FlashLayout::readImage("VantorApp.ino.bin");
+    const QByteArray flashed = readFile(flashFile).mid(FlashLayout::appOffset, app.size());
     QCOMPARE(flashed.size(), app.size());
     QVERIFY(flashed != app);
     QCOMPARE(flashed.left(4096) == app.left(4096), appPartlyWritten);
