@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Common.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+class Robot;
+
+// Keeps the installer and its firmware images current from the installer
+// server, and starts and ends firmware upgrades on the robot.
+class Installer : public QObject
+{
+    Q_OBJECT
+
+public:
+    Installer(Robot *robot, QObject *parent);
+
+    void startFirmwareUpgrade();
+
+signals:
+    void statusChanged(vtinst::InstallerStatus newStatus);
+    void newInstallerAvailable(QJsonObject installerObj);
+
+public slots:
+    void finishFirmwareUpgrade();
+
+private:
+    void setStatus(vtinst::InstallerStatus newStatus);
+    void checkForUpdates();
+    void compareVersions();
+    void downloadBinaries();
+    void saveBinary(QString fileName, QByteArray data);
+
+    Robot *robot = nullptr;
+    QJsonDocument serverData;
+    vtinst::InstallerStatus status = vtinst::LOADING;
+};

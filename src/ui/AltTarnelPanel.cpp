@@ -1,0 +1,46 @@
+#include "AltTarnelPanel.h"
+
+#include "ImageButton.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+QLabel *newCaption(const QString &text, QWidget *parent)
+{
+    auto label = new QLabel(text, parent);
+    label->setProperty("class", QStringLiteral("alt-tarnel-label"));
+    return label;
+}
+
+ImageButton *newBoardButton(const QString &image, const QString &objectName, QWidget *parent)
+{
+    // The pictures are larger than the button; the icon scales them down.
+    const QSize size(110, 192);
+    auto button = new ImageButton(image, objectName, parent, &size);
+    button->setFixedSize(size);
+    return button;
+}
+
+} // namespace
+
+AltTarnelPanel::AltTarnelPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_layout(new QGridLayout(this))
+    , m_titleLabel(newCaption(QStringLiteral("Choose your Tarnel version"), this))
+    , m_tilsorLabel(newCaption(QStringLiteral("Tilsor"), this))
+    , m_tilsorButton(
+          newBoardButton(QStringLiteral(":/assets/tilsor.png"), QStringLiteral("tilsor-btn"), this))
+    , m_periloButton(
+          newBoardButton(QStringLiteral(":/assets/perilo.png"), QStringLiteral("perilo-btn"), this))
+    , m_periloLabel(newCaption(QStringLiteral("Perilo"), this))
+{
+    m_layout->setSpacing(10);
+    m_layout->addWidget(m_titleLabel, 0, 0, 1, 5, Qt::AlignHCenter);
+    m_layout->addWidget(m_tilsorLabel, 1, 0, Qt::AlignRight);
+    m_layout->addWidget(m_tilsorButton, 1, 1, Qt::AlignRight);
+    // Column 2 stays empty so that the boards stand apart.
+    m_layout->addWidget(m_periloButton, 1, 3, Qt::AlignLeft);
+    m_layout->addWidget(m_periloLabel, 1, 4, Qt::AlignLeft);
+}

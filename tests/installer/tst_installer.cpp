@@ -1,0 +1,478 @@
+#include "Common.h"
+#include "Installer.h"
+#include "LogCapture.h"
+#include "Robot.h"
+#include "TestHttpServer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString documentPath = QStringLiteral("/api/v2/installer");
+
+// An ESP32 application image as far as the installer looks: magic byte first.
+QByteArray image(const QByteArray &content)
+{
+    return QByteArray(1, char(0xE9)) + content;
+}
+
+QByteArray sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QJsonObject envElement(const QString &name, const QString &url)
+{
+    return QJsonObject{{"name", name}, {"url", url}};
+}
+
+QByteArray document(const QJsonArray &env)
+{
+    const QJsonObject installer{{"version", "0.4.2"},
+                                {"update_message", "Nothing new."},
+                                {"url", QJsonObject{{"windows", "https://example.invalid/w"}}}};
+    return QJsonDocument(QJsonObject{{"installer", installer}, {"env", env}}).toJson();
+}
+
+} // namespace
+
+class TestInstaller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void construction();
+    void comparesVersions_data();
+    void comparesVersions();
+    void refusesBadDocuments_data();
+    void refusesBadDocuments();
+    void downloadsKnownImages();
+    void imageListedTwice();
+    void savesImages_data();
+    void savesImages();
+    void keepsImageWhenSaveFails();
+    void keepsImagesWithoutServer_data();
+    void keepsImagesWithoutServer();
+    void upgradeStatuses();
+
+private:
+    Installer *makeInstaller();
+    QString dataFile(const QString &name) const { return appDataDir().filePath(name); }
+
+    std::unique_ptr<QObject> owner;
+    std::unique_ptr<TestHttpServer> server;
+    Robot *robot = nullptr;
+};
+
+void TestInstaller::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestInstaller::init()
+{
+    QDir dir = appDataDir();
+    QVERIFY(dir.removeRecursively());
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    server = std::make_unique<TestHttpServer>();
+    QVERIFY(server->listen());
+    qputenv("VTINST_SERVER_URL", server->url(documentPath).toUtf8());
+}
+
+void TestInstaller::cleanup()
+{
+    owner.reset();
+    server.reset();
+}
+
+Installer *TestInstaller::makeInstaller()
+{
+    owner = std::make_unique<QObject>();
+    robot = new Robot(owner.get());
+    // Serial ports are never enumerated: the robot finds no board.
+    robot->setPortSource([] { return QList<Robot::PortInfo>(); });
+    return new Installer(robot, owner.get());
+}
+
+void TestInstaller::construction()
+{
+    server->serve(documentPath, document({}));
+    LogCapture log;
+    Installer *installer = makeInstaller();
+    QSignalSpy statuses(installer, &Installer::statusChanged);
+    const QString url = server->url(documentPath);
+
+    QStringList own = log.texts();
+    own.removeIf([](const QString &text) { return text.startsWith("Changed robot's firmware"); });
+    QCOMPARE(own,
+             QStringList({
+                 QStringLiteral("Installer status changed to  \"LOADING\""),
+                 QStringLiteral("Installer started.\n"
+                                "        Installer version: 0.4.2\n"
+                                "        Build:             ")
+                     + buildInfo,
+                 QStringLiteral("Checking for updates."),
+                 QStringLiteral("Downloading server data"),
+                 QStringLiteral("Using the server data URL from VTINST_SERVER_URL: \"%1\"").arg(url),
+                 QStringLiteral("Installer status changed to  \"READY\""),
+             }));
+    for (const LogCapture::Message &message : log.messages()) {
+        if (message.text.startsWith(QLatin1String("Using the server data URL")))
+            QCOMPARE(message.type, QtWarningMsg);
+    }
+
+    QTRY_VERIFY(log.texts().contains(QStringLiteral("Your version is up to date.")));
+    QCOMPARE(statuses.count(), 0);
+    QCOMPARE(server->requests().size(), 1);
+    QCOMPARE(server->requests().at(0).path, documentPath.toUtf8());
+}
+
+void TestInstaller::comparesVersions_data()
+{
+    QTest::addColumn<QJsonValue>("installer");
+    QTest::addColumn<QString>("serverVersion");
+    QTest::addColumn<QString>("verdict");
+
+    const QString older = QStringLiteral("Your version is older.");
+    const QString same = QStringLiteral("Your version is up to date.");
+    const QString newer = QStringLiteral(
+        "Your version is newer. This might mean you are developing a newer version right now :)");
+    auto release = [](const QString &version) {
+        return QJsonValue(
+            QJsonObject{{"version", version},
+                        {"update_message", "Faster uploads."},
+                        {"url", QJsonObject{{"windows", "https://example.invalid/s"}}}});
+    };
+
+    QTest::newRow("0.4.3") << release("0.4.3") << "0.4.3" << older;
+    QTest::newRow("0.5") << release("0.5") << "0.5" << older;
+    QTest::newRow("0.4.2.0") << release("0.4.2.0") << "0.4.2.0" << older;
+    QTest::newRow("0.4.2") << release("0.4.2") << "0.4.2" << same;
+    QTest::newRow("0.4.1") << release("0.4.1") << "0.4.1" << newer;
+    QTest::newRow("0.4") << release("0.4") << "0.4" << newer;
+    QTest::newRow("0.4.2-beta") << release("0.4.2-beta") << "0.4.0" << newer;
+    QTest::newRow("empty") << release("") << "0" << newer;
+    QTest::newRow("no installer") << QJsonValue(QJsonValue::Undefined) << "0" << newer;
+}
+
+void TestInstaller::comparesVersions()
+{
+    QFETCH(QJsonValue, installer);
+    QFETCH(QString, serverVersion);
+    QFETCH(QString, verdict);
+
+    QJsonObject root{{"env", QJsonArray()}};
+    if (!installer.isUndefined())
+        root.insert("installer", installer);
+    server->serve(documentPath, QJsonDocument(root).toJson());
+
+    LogCapture log;
+    Installer *installer_ = makeInstaller();
+    QSignalSpy offers(installer_, &Installer::newInstallerAvailable);
+    QTRY_VERIFY(log.texts().contains(QStringLiteral("Downloading latest binaries.")));
+
+    const QStringList texts = log.texts();
+    const qsizetype start = texts.indexOf(QStringLiteral("Comparing versions"));
+    QVERIFY(start > 0);
+    QCOMPARE(texts.mid(start, 5),
+             QStringList({QStringLiteral("Comparing versions"),
+                          QStringLiteral("Server reports installer version:  QVersionNumber(%1)")
+                              .arg(serverVersion),
+                          QStringLiteral("Your version:  QVersionNumber(0.4.2)"),
+                          verdict,
+                          QStringLiteral("Downloading latest binaries.")}));
+    if (verdict.endsWith(QLatin1String("older."))) {
+        QCOMPARE(offers.count(), 1);
+        QCOMPARE(offers.at(0).at(0).toJsonObject(), installer.toObject());
+    } else {
+        QCOMPARE(offers.count(), 0);
+    }
+}
+
+void TestInstaller::refusesBadDocuments_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("not JSON") << QByteArray("<html>Service unavailable</html>")
+                              << QStringList({QStringLiteral("Server file corrupt.")});
+    QTest::newRow("not an object")
+        << QByteArray("[{\"name\": \"VantorApp_ESP32\", \"url\": \"http://127.0.0.1:1/x\"}]")
+        << QStringList({QStringLiteral("QJsonDocument([{\"name\":\"VantorApp_ESP32\","
+                                       "\"url\":\"http://127.0.0.1:1/x\"}])"),
+                        QStringLiteral("Comparing versions"),
+                        QStringLiteral("Downloading latest binaries.")});
+}
+
+void TestInstaller::refusesBadDocuments()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, expected);
+    server->serve(documentPath, body);
+
+    LogCapture log;
+    Installer *installer = makeInstaller();
+    QSignalSpy offers(installer, &Installer::newInstallerAvailable);
+    QTRY_VERIFY(log.texts().contains(expected.last()));
+
+    // Everything the installer logged after the document arrived.
+    QStringList texts = log.texts();
+    texts = texts.mid(texts.indexOf(QStringLiteral("Installer status changed to  \"READY\"")) + 1);
+    texts.removeIf([](const QString &text) {
+        return text.startsWith("request has been sent") || text.endsWith("download has finished");
+    });
+    QCOMPARE(texts, expected);
+    QCOMPARE(offers.count(), 0);
+}
+
+void TestInstaller::downloadsKnownImages()
+{
+    const QStringList keys = {"VantorApp_tilsor",
+                              "VantorApp_ESP32",
+                              "VantorApp_Perilo",
+                              "VantorApp_perilo",
+                              "VantorApp_morvane"};
+    QJsonArray env;
+    for (const QString &key : keys) {
+        server->serve("/fw/" + key, image(key.toUtf8()));
+        env.append(envElement(key, server->url("/fw/" + key)));
+    }
+    server->serve(documentPath, document(env));
+
+    LogCapture log;
+    makeInstaller();
+    QTRY_COMPARE(log.startingWith(QStringLiteral("Saving ")).size(), 4);
+
+    QStringList expected;
+    for (const QString &key : keys) {
+        if (key != QLatin1String("VantorApp_Perilo"))
+            expected.append(QStringLiteral("Downloading  \"%1\"  from  \"%2\"")
+                                .arg(key, server->url("/fw/" + key)));
+    }
+    QCOMPARE(log.startingWith(QStringLiteral("Downloading  ")), expected);
+
+    QCOMPARE(readFile(dataFile("tilsor.bin")), image("VantorApp_tilsor"));
+    QCOMPARE(readFile(dataFile("VantorApp.ino.bin")), image("VantorApp_ESP32"));
+    QCOMPARE(readFile(dataFile("perilo.bin")), image("VantorApp_perilo"));
+    QCOMPARE(readFile(dataFile("morvane.bin")), image("VantorApp_morvane"));
+    QCOMPARE(server->requests().size(), 5);
+    for (const TestHttpServer::Request &request : server->requests())
+        QVERIFY(request.path != "/fw/VantorApp_Perilo");
+}
+
+void TestInstaller::imageListedTwice()
+{
+    const QByteArray first = image(QByteArray(4096, 'a'));
+    const QByteArray second = image(QByteArray(100, 'b'));
+    server->serve("/fw/a.bin", first);
+    server->serve("/fw/b.bin", second);
+    server->serve(documentPath,
+                  document({envElement("VantorApp_tilsor", server->url("/fw/a.bin")),
+                            envElement("VantorApp_tilsor", server->url("/fw/b.bin"))}));
+
+    LogCapture log;
+    makeInstaller();
+    QTRY_COMPARE(log.startingWith(QStringLiteral("Saving  \"tilsor.bin\"")).size(), 2);
+    QCOMPARE(log.startingWith(QStringLiteral("Downloading  ")).size(), 2);
+    // Whichever finished last, the file holds one whole copy.
+    const QByteArray saved = readFile(dataFile("tilsor.bin"));
+    QVERIFY(saved == first || saved == second);
+}
+
+void TestInstaller::savesImages_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QJsonValue>("checksum");
+    QTest::addColumn<QString>("outcome");
+
+    const QByteArray shorter = image("new and short");
+    const QByteArray longer = image(QByteArray(300 * 1024, 'n'));
+    const QJsonValue none(QJsonValue::Undefined);
+    const QString saved = QStringLiteral("Saving  \"morvane.bin\"");
+    const QString refused = QStringLiteral("Refusing image \"VantorApp_morvane\": ");
+
+    QTest::newRow("shorter image") << 200 << shorter << none << saved;
+    QTest::newRow("longer image") << 200 << longer << none << saved;
+    QTest::newRow("matching sha256")
+        << 200 << shorter << QJsonValue(QString::fromLatin1(sha256(shorter))) << saved;
+    QTest::newRow("matching upper-case sha256")
+        << 200 << shorter << QJsonValue(QString::fromLatin1(sha256(shorter).toUpper())) << saved;
+    QTest::newRow("failed download")
+        << 404 << image("error page") << none << "Failed to download  \"VantorApp_morvane\"";
+    QTest::newRow("empty body") << 200 << QByteArray() << none
+                                << refused + "the download is empty.";
+    QTest::newRow("not an image") << 200 << QByteArray("<html>Maintenance</html>") << none
+                                  << refused + "the download is not an ESP32 application image.";
+    QTest::newRow("wrong sha256") << 200 << shorter
+                                  << QJsonValue(QString::fromLatin1(sha256(longer)))
+                                  << refused + "the download does not match its sha256.";
+    QTest::newRow("sha256 not text")
+        << 200 << shorter << QJsonValue(42) << refused + "the download does not match its sha256.";
+}
+
+void TestInstaller::savesImages()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QJsonValue, checksum);
+    QFETCH(QString, outcome);
+
+    const QByteArray old = image(QByteArray(64 * 1024, 'o'));
+    writeFile(dataFile("morvane.bin"), old);
+    server->serve("/fw/morvane.bin", body, status);
+    QJsonObject element = envElement("VantorApp_morvane", server->url("/fw/morvane.bin"));
+    if (!checksum.isUndefined())
+        element.insert("sha256", checksum);
+    server->serve(documentPath, document({element}));
+
+    LogCapture log;
+    makeInstaller();
+    QTRY_VERIFY(log.texts().contains(outcome));
+
+    const bool replaced = outcome.startsWith(QLatin1String("Saving"));
+    QCOMPARE(readFile(dataFile("morvane.bin")), replaced ? body : old);
+    QCOMPARE(log.startingWith(QStringLiteral("Saving ")).size(), replaced ? 1 : 0);
+    // No temporary file is left behind.
+    QCOMPARE(appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("morvane.bin"));
+}
+
+void TestInstaller::keepsImageWhenSaveFails()
+{
+    const QByteArray old = image("old");
+    writeFile(dataFile("perilo.bin"), old);
+    server->serve("/fw/perilo.bin", image("new"));
+    server->serve(documentPath,
+                  document({envElement("VantorApp_perilo", server->url("/fw/perilo.bin"))}));
+    const QString dir = appDataDir().absolutePath();
+    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+    QFile probe(dataFile("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("Permissions are not enforced for this user");
+    }
+
+    LogCapture log;
+    makeInstaller();
+    QTRY_COMPARE(log.startingWith(QStringLiteral("Couldn't save \"perilo.bin\": ")).size(), 1);
+    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(log.startingWith(QStringLiteral("Saving  \"perilo.bin\"")).size(), 1);
+    QCOMPARE(readFile(dataFile("perilo.bin")), old);
+}
+
+void TestInstaller::keepsImagesWithoutServer_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("connection refused") << false;
+    QTest::newRow("no document") << true;
+}
+
+void TestInstaller::keepsImagesWithoutServer()
+{
+    QFETCH(bool, reachable);
+    if (!reachable) {
+        qputenv("VTINST_SERVER_URL",
+                QStringLiteral("http://127.0.0.1:%1%2")
+                    .arg(TestHttpServer::closedPort())
+                    .arg(documentPath)
+                    .toUtf8());
+    }
+    const QStringList files = {"VantorApp.ino.bin", "morvane.bin", "tilsor.bin", "perilo.bin"};
+    for (const QString &file : files)
+        writeFile(dataFile(file), image(file.toUtf8()));
+
+    LogCapture log;
+    makeInstaller();
+    const QString warning = QStringLiteral("Server data download failed. Will use local binaries.");
+    QTRY_VERIFY(log.texts().contains(warning));
+
+    QCOMPARE(log.texts().count(warning), 1);
+    QVERIFY(!log.texts().contains(QStringLiteral("Comparing versions")));
+    for (const QString &file : files)
+        QCOMPARE(readFile(dataFile(file)), image(file.toUtf8()));
+    QCOMPARE(appDataDir().entryList(QDir::Files | QDir::Hidden).size(), files.size());
+}
+
+void TestInstaller::upgradeStatuses()
+{
+    const QByteArray fresh = image("fresh Tarnel firmware");
+    server->serve("/fw/esp32.bin", fresh);
+    server->serve(documentPath,
+                  document({envElement("VantorApp_ESP32", server->url("/fw/esp32.bin"))}));
+    writeFile(dataFile("VantorApp.ino.bin"), image("old"));
+
+    LogCapture log;
+    Installer *installer = makeInstaller();
+    QStringList events;
+    connect(installer, &Installer::statusChanged, this, [&](vtinst::InstallerStatus status) {
+        events.append(installerStatusName(status));
+    });
+    connect(robot,
+            &Robot::fwUpgradeInfo,
+            this,
+            [&](vtinst::FwUpgradeInfoType type, const QString &text) {
+                events.append(QString::number(type) + ' ' + text);
+            });
+    robot->setPortSource([&] {
+        events.append(QStringLiteral("port search"));
+        return QList<Robot::PortInfo>();
+    });
+
+    installer->startFirmwareUpgrade();
+    const QStringList upgrade = {"UPGRADING_FIRMWARE",
+                                 "port search",
+                                 "2 Couldn't find any tarnel port."};
+    QCOMPARE(events, upgrade);
+    QVERIFY(log.texts().contains(QStringLiteral("Preparing for firmware upgrade.")));
+
+    // A dropped file during the upgrade must not start a second one.
+    installer->startFirmwareUpgrade();
+    QCOMPARE(events, upgrade);
+    QVERIFY(log.texts().contains(
+        QStringLiteral("A firmware upgrade is already running; the new request is ignored.")));
+
+    // Images arriving meanwhile replace the local copy at once.
+    QTRY_VERIFY(log.texts().contains(QStringLiteral("Saving  \"VantorApp.ino.bin\"")));
+    QCOMPARE(readFile(dataFile("VantorApp.ino.bin")), fresh);
+    QCOMPARE(events, upgrade);
+
+    installer->finishFirmwareUpgrade();
+    QCOMPARE(events, upgrade + QStringList("READY"));
+
+    installer->startFirmwareUpgrade();
+    QCOMPARE(events.mid(upgrade.size() + 1), upgrade);
+}
+
+QTEST_GUILESS_MAIN(TestInstaller)
+#include "tst_installer.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+class QSslCertificate;
+class QSslKey;
+class QTcpServer;
+class QTcpSocket;
+
+// A minimal HTTP/1.1 server on 127.0.0.1 and a port chosen by the system. It
+// answers GET requests from a table of paths (404 for any other path), closes
+// every connection after one answer and records each request it has read.
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QList<QPair<QByteArray, QByteArray>> headers; // in the order received
+
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    explicit TestHttpServer(QObject *parent = nullptr);
+
+    bool listen();
+    // Serves HTTPS with the given certificate instead of plain HTTP.
+    bool listenTls(const QSslCertificate &certificate, const QSslKey &key);
+    quint16 port() const;
+    QString url(const QString &path) const;
+
+    void serve(const QString &path, const QByteArray &body, int status = 200);
+    // Announces the whole body but sends only its first half, then closes.
+    void serveCutShort(const QString &path, const QByteArray &body);
+
+    QList<Request> requests() const { return received; }
+
+    // Writes a fresh self-signed certificate and key for 127.0.0.1 with the
+    // openssl command; false when the command is missing or fails.
+    static bool makeSelfSignedCertificate(QSslCertificate *certificate, QSslKey *key);
+
+    // A loopback port that nothing listens on.
+    static quint16 closedPort();
+
+signals:
+    void requestReceived();
+
+private:
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+        bool cutShort = false;
+    };
+
+    bool listenOn(QTcpServer *server);
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+
+    QTcpServer *server = nullptr;
+    QString scheme;
+    QHash<QString, Response> responses;
+    QList<Request> received;
+};
