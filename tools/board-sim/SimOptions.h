@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the simulated board does; set from the command line.
+struct SimOptions
+{
+    quint16 port = 0;        // 0 picks a free port
+    QString portFile;        // where the chosen port number is written, if set
+    QString flashFile;       // the 4 MiB flash contents
+    bool once = false;       // end after the first session
+    bool throttle = false;   // pace the link like a UART at the baud rate in use
+    bool noSync = false;     // fault: never answer SYNC
+    qint64 dropWriteAt = -1; // fault: drop the link halfway through the write at this offset
+    bool wrongMd5 = false;   // fault: report a wrong flash MD5
+};
