@@ -108,4 +108,4 @@ void TestDialog::exec()
 }
 
 QTEST_MAIN(TestDialog)
-#include "tst_Dialog.moc"
+#include "tst_dialog.moc"

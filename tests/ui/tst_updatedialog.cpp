@@ -173,4 +173,4 @@ void TestUpdateDialog::maybeLater()
 }
 
 QTEST_MAIN(TestUpdateDialog)
-#include "tst_UpdateDialog.moc"
+#include "tst_updatedialog.moc"

@@ -364,4 +364,4 @@ void TestMainWindow::unrecognisedDrop()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_MainWindow.moc"
+#include "tst_mainwindow.moc"

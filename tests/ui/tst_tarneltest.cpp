@@ -282,4 +282,4 @@ void TestTarnelTest::drawings()
 }
 
 QTEST_MAIN(TestTarnelTest)
-#include "tst_TarnelTest.moc"
+#include "tst_tarneltest.moc"
