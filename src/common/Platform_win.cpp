@@ -9,7 +9,8 @@ namespace platform {
 bool makeWritable(const QString &path)
 {
     // Clear only the read-only attribute and keep every other one.
-    const auto native = reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16());
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const auto native = reinterpret_cast<const wchar_t *>(nativePath.utf16());
     const DWORD attributes = GetFileAttributesW(native);
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
