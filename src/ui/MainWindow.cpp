@@ -121,7 +121,7 @@ void MainWindow::dragLeaveEvent(QDragLeaveEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    qInfo().nospace() << "File dropped into window: " << event->mimeData()->text();
+    qInfo() << "File dropped into window: " << event->mimeData()->text();
     const QString file = draggedFile(event->mimeData());
 
     if (isFirmwareFile(file)) {
