@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/, and runs each for SECONDS
 # (default 300) on the seed corpus in fuzz/corpus/NAME. New inputs go to
-# build-fuzz/corpus/NAME; findings to build-fuzz/findings/.
+# build-fuzz/corpus/NAME; findings to build-fuzz/findings/. A dictionary
+# fuzz/NAME.dict, where there is one, guides the mutations.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +18,12 @@ fi
 mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$target"
+    dict=()
+    if [ -f "fuzz/$target.dict" ]; then
+        dict=(-dict="fuzz/$target.dict")
+    fi
     echo "== fuzz_$target for ${seconds}s"
-    QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" \
+    QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" "${dict[@]}" \
         -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" 2>&1 | tail -n 12
 done

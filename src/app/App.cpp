@@ -142,14 +142,9 @@ void App::openAppData()
 {
     qInfo("Appdata requested.");
     const QString path = QDir::toNativeSeparators(appDataDir().absolutePath());
-    // The file manager runs on its own; nobody waits for it or reads its outcome.
-    auto *process = new QProcess;
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            process->deleteLater();
-    });
-    process->start(platform::fileManagerProgram(), {path}, QIODevice::ReadWrite);
+    // The file manager runs on its own and may outlive the installer; nobody
+    // waits for it or reads its outcome, so no process object is kept.
+    QProcess::startDetached(platform::fileManagerProgram(), {path});
 }
 
 void App::setupLocalData()

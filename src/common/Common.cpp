@@ -28,6 +28,37 @@ const int metaTypesRegistered = [] {
     return 0;
 }();
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Decodes the "%XX" escapes of a URL path. Qt's own decoder also reads a
+// "%" that has no two hex digits after it, and so eats into the name
+// ("%.bin" would lose its suffix); here such a "%" stays as it is.
+QString decodePercent(const QString &text)
+{
+    const QByteArray in = text.toUtf8();
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in.at(i) == '%' && i + 2 < in.size() && hexDigit(in.at(i + 1)) >= 0
+            && hexDigit(in.at(i + 2)) >= 0) {
+            out.append(char(hexDigit(in.at(i + 1)) * 16 + hexDigit(in.at(i + 2))));
+            i += 2;
+        } else {
+            out.append(in.at(i));
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
 } // namespace
 
 // The word MinGW64 is part of the format whatever the toolchain; the support
@@ -106,8 +137,17 @@ QString toAbsolutePath(const QString &path)
     QString rest = path;
     if (rest.startsWith(scheme)) {
         // File managers put percent-encoded URLs into drags ("%20" for a space).
-        rest = QUrl::fromPercentEncoding(rest.mid(scheme.size()).toUtf8());
+        rest = decodePercent(rest.mid(scheme.size()));
     }
+    // Qt reads a name with a leading colon as one of its resources, while
+    // the flashing tool reads it as a file in the current folder.
+    if (rest.startsWith(QLatin1Char(':')))
+        rest.prepend(QLatin1String("./"));
+    // No file name holds a NUL, and Qt refuses to resolve one that does
+    // (some it even shortens to a different, relative name). Such a name
+    // stays whole, below the current folder, so that it still names no file.
+    if (rest.contains(QChar(0)))
+        return QDir::isAbsolutePath(rest) ? rest : QDir::currentPath() + QLatin1Char('/') + rest;
     return QDir(rest).absolutePath();
 }
 

@@ -7,25 +7,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonValue>
 #include <QPointer>
 #include <QSaveFile>
 #include <QVersionNumber>
 
 namespace {
-
-// Image key in the server document -> local file that the image replaces.
-QHash<QString, QString> binaryTable()
-{
-    return {
-        {QStringLiteral("VantorApp_ESP32"), binaryFilename(vtinst::TARNEL)},
-        {QStringLiteral("VantorApp_morvane"), binaryFilename(vtinst::MORVANE)},
-        {QStringLiteral("VantorApp_tilsor"), binaryFilename(vtinst::TILSOR)},
-        {QStringLiteral("VantorApp_perilo"), binaryFilename(vtinst::PERILO)},
-    };
-}
 
 QString serverDataUrl()
 {
@@ -43,15 +29,15 @@ QString serverDataUrl()
 // Whatever lands in the data directory is written to the board by the next
 // upgrade, so an empty body or an error page served as a success must never
 // get there. An ESP32 application image starts with the magic byte 0xE9.
-const char *imageProblem(const QByteArray &data, bool hasChecksum, const QString &checksum)
+const char *imageProblem(const QByteArray &data, const std::optional<QString> &checksum)
 {
     if (data.isEmpty())
         return "the download is empty";
     if (static_cast<unsigned char>(data.at(0)) != 0xE9)
         return "the download is not an ESP32 application image";
-    if (hasChecksum) {
+    if (checksum) {
         const QByteArray actual = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-        if (QString::fromLatin1(actual).compare(checksum, Qt::CaseInsensitive) != 0)
+        if (QString::fromLatin1(actual).compare(*checksum, Qt::CaseInsensitive) != 0)
             return "the download does not match its sha256";
     }
     return nullptr;
@@ -120,13 +106,13 @@ void Installer::checkForUpdates()
                 qWarning("Server data download failed. Will use local binaries.");
                 return;
             }
-            const QJsonDocument document = QJsonDocument::fromJson(data);
+            const ServerDocument document = ServerDocument::fromJson(data);
             if (document.isNull()) {
                 qWarning("Server file corrupt.");
                 return;
             }
             self->serverData = document;
-            qDebug() << self->serverData;
+            qDebug() << self->serverData.document();
             self->compareVersions();
             self->downloadBinaries();
         },
@@ -140,61 +126,54 @@ void Installer::compareVersions()
     if (!serverData.isObject())
         return;
 
-    const QJsonObject installerObj = serverData.object().value(QLatin1String("installer")).toObject();
-    const QVersionNumber serverVersion = parseVersion(
-        installerObj.value(QLatin1String("version")).toString());
+    const QJsonObject installerObj = serverData.installer();
+    const QVersionNumber serverVersion = serverData.serverVersion();
     const QVersionNumber localVersion = parseVersion(QCoreApplication::applicationVersion());
     qInfo() << "Server reports installer version: " << serverVersion;
     qInfo() << "Your version: " << localVersion;
 
-    const int order = QVersionNumber::compare(localVersion, serverVersion);
-    if (order < 0) {
+    switch (ServerDocument::verdict(localVersion, serverVersion)) {
+    case ServerDocument::OLDER:
         qInfo("Your version is older.");
         emit newInstallerAvailable(installerObj);
-    } else if (order > 0) {
+        break;
+    case ServerDocument::NEWER:
         qInfo("Your version is newer. This might mean you are developing a newer version right "
               "now :)");
-    } else {
+        break;
+    case ServerDocument::UP_TO_DATE:
         qInfo("Your version is up to date.");
+        break;
     }
 }
 
 void Installer::downloadBinaries()
 {
     qInfo("Downloading latest binaries.");
-    const QHash<QString, QString> binaries = binaryTable();
-    const QJsonArray env = serverData.object().value(QLatin1String("env")).toArray();
-    for (const QJsonValue &value : env) {
-        const QJsonObject element = value.toObject();
-        const QString name = element.value(QLatin1String("name")).toString();
-        const QString url = element.value(QLatin1String("url")).toString();
-        if (!binaries.contains(name))
-            continue;
-        const bool hasChecksum = element.contains(QLatin1String("sha256"));
-        const QString checksum = element.value(QLatin1String("sha256")).toString();
-
-        auto downloader = new FileDownloader(url, nullptr);
+    for (const ServerDocument::Image &image : serverData.images()) {
+        auto downloader = new FileDownloader(image.url, nullptr);
         QPointer<Installer> self(this);
         connect(
             downloader,
             &FileDownloader::downloadFinished,
             downloader,
-            [self, binaries, name, hasChecksum, checksum](bool success, const QByteArray &data) {
+            [self, image](bool success, const QByteArray &data) {
                 if (!self)
                     return;
                 if (!success) {
-                    qWarning() << "Failed to download " << name;
+                    qWarning() << "Failed to download " << image.key;
                     return;
                 }
-                if (const char *problem = imageProblem(data, hasChecksum, checksum)) {
-                    qWarning().nospace() << "Refusing image " << name << ": " << problem << ".";
+                if (const char *problem = imageProblem(data, image.sha256)) {
+                    qWarning().nospace()
+                        << "Refusing image " << image.key << ": " << problem << ".";
                     return;
                 }
-                self->saveBinary(binaries.value(name), data);
+                self->saveBinary(image.fileName, data);
             },
             Qt::DirectConnection);
         downloader->start();
-        qInfo() << "Downloading " << name << " from " << url;
+        qInfo() << "Downloading " << image.key << " from " << image.url;
     }
 }
 

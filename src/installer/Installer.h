@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Common.h"
+#include "ServerDocument.h"
 
 #include <QByteArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -38,6 +38,7 @@ private:
     void saveBinary(QString fileName, QByteArray data);
 
     Robot *robot = nullptr;
-    QJsonDocument serverData;
+    // The last server document that parsed; null until then.
+    ServerDocument serverData;
     vtinst::InstallerStatus status = vtinst::LOADING;
 };

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Dialog.h"
+#include "DraggedFile.h"
 #include "MainWidget.h"
 #include "UpdateDialog.h"
 
@@ -24,31 +25,6 @@ QIcon robotIcon()
     if (QImageReader(icns).canRead())
         return QIcon(icns);
     return QIcon(QStringLiteral(":/assets/robot.png"));
-}
-
-QString chopTrailingSpace(QString text)
-{
-    int end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
-// File managers put a list of URLs into a drag's text, one line per file
-// and often with a line break after the last: only the first file counts.
-QString draggedFile(const QMimeData *mimeData)
-{
-    QString text = chopTrailingSpace(mimeData->text());
-    const int lineBreak = text.indexOf(QLatin1Char('\n'));
-    if (lineBreak >= 0)
-        text = chopTrailingSpace(text.left(lineBreak));
-    return text;
-}
-
-bool isFirmwareFile(const QString &file)
-{
-    return file.endsWith(QLatin1String(".bin"));
 }
 
 } // namespace
@@ -105,7 +81,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     qInfo() << "dragEnter" << event->mimeData()->text();
-    setClassName(isFirmwareFile(draggedFile(event->mimeData()))
+    setClassName(DraggedFile::fromText(event->mimeData()->text()).isFirmware
                      ? QStringLiteral("drag-drop-active")
                      : QStringLiteral("bad-drag-drop-active"));
     // Unrecognised files are taken too: dropping one asks the user.
@@ -122,10 +98,10 @@ void MainWindow::dragLeaveEvent(QDragLeaveEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     qInfo() << "File dropped into window: " << event->mimeData()->text();
-    const QString file = draggedFile(event->mimeData());
+    const DraggedFile file = DraggedFile::fromText(event->mimeData()->text());
 
-    if (isFirmwareFile(file)) {
-        emit customUploadRequested(file);
+    if (file.isFirmware) {
+        emit customUploadRequested(file.fileName);
     } else {
         Dialog question(this,
                         QStringLiteral("Unknown file format"),
@@ -133,7 +109,7 @@ void MainWindow::dropEvent(QDropEvent *event)
                                        "recognized as a Vantor Firmware."),
                         QStringLiteral("Do you still want to upload this file to the robot?"));
         if (question.exec() == QDialog::Accepted)
-            emit customUploadRequested(file);
+            emit customUploadRequested(file.fileName);
     }
 
     setClassName(QString());

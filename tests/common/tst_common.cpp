@@ -133,6 +133,14 @@ void TestCommon::toAbsolutePath_data()
     QTest::newRow("bare name") << "fw.bin" << cwd + "/fw.bin";
     QTest::newRow("dot segments") << "/home/u/../v/./fw.bin" << "/home/v/fw.bin";
     QTest::newRow("empty") << "" << cwd;
+    // Found by fuzzing: each reached the robot as another file than it names.
+    QTest::newRow("lone percent") << "file:///home/u/%.bin" << "/home/u/%.bin";
+    QTest::newRow("percent without hex digits") << "file:///home/u/100%zz.bin" << "/home/u/100%zz.bin";
+    QTest::newRow("leading colon") << ":fw.bin" << cwd + "/:fw.bin";
+    QTest::newRow("leading colon, dot segments") << ":ile://../fw.bin/" << cwd + "/fw.bin";
+    QTest::newRow("NUL") << QStringLiteral("file\0://../fw.bin") << cwd + QStringLiteral("/file\0://../fw.bin");
+    QTest::newRow("NUL in absolute path") << QStringLiteral("/home/u/a\0b.bin") << QStringLiteral("/home/u/a\0b.bin");
+    QTest::newRow("percent-encoded NUL") << "file:///home/u/notes.txt%00.bin" << QStringLiteral("/home/u/notes.txt\0.bin");
 }
 
 void TestCommon::toAbsolutePath()

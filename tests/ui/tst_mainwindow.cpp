@@ -227,6 +227,9 @@ void TestMainWindow::dragEnter_data()
                                               << good;
     QTest::newRow("first of two is not firmware") << "file:///a/notes.txt\nfile:///a/fw.bin\n"
                                                   << bad;
+    // A NUL would cut the name short on its way to the flashing tool.
+    QTest::newRow("NUL before suffix") << QStringLiteral("/home/u/notes.txt\0.bin") << bad;
+    QTest::newRow("percent-encoded NUL") << "file:///home/u/notes.txt%00.bin" << bad;
 }
 
 void TestMainWindow::dragEnter()
@@ -286,6 +289,11 @@ void TestMainWindow::recognisedDrop_data()
     QTest::newRow("trailing blanks") << "/home/u/fw.bin \t\n"
                                      << "/home/u/fw.bin"
                                      << "/home/u/fw.bin";
+    QTest::newRow("lone percent") << "file:///home/u/%.bin\u00a0\n"
+                                  << "file:///home/u/%.bin"
+                                  << "/home/u/%.bin";
+    QTest::newRow("leading colon") << ":fw.bin"
+                                   << ":fw.bin" << QDir::currentPath() + "/:fw.bin";
 }
 
 void TestMainWindow::recognisedDrop()
