@@ -1,5 +1,6 @@
 #include "Common.h"
 #include "MessageHandler.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,14 +14,6 @@
 namespace {
 
 const QDateTime fixedTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
 // Sends this process's stderr to a file while it lives.
 class StderrCapture

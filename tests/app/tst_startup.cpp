@@ -1,5 +1,6 @@
 #include "App.h"
 #include "Common.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,20 +17,6 @@ const QStringList supportFiles = {"boot_app0.bin",
                                   "bootloader_qio_80m.bin",
                                   "VantorApp.ino.partitions.bin"};
 const QStringList firmwareFiles = {"VantorApp.ino.bin", "tilsor.bin", "perilo.bin", "morvane.bin"};
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 } // namespace
 

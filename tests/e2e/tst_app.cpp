@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "Robot.h"
 #include "TarnelTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -39,21 +40,6 @@ namespace {
 constexpr int flashTimeout = 60000;
 const QString notice = QStringLiteral(
     "This Installer version will only work\nwith the new application \u2013 Ravelo.");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // The images that the online server hands out: each key gets another
 // variant's stand-in, so a replaced local file is told from the old one.

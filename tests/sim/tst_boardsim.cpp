@@ -2,6 +2,7 @@
 #include "EsptoolCopy.h"
 #include "FlashImageRule.h"
 #include "FlashLayout.h"
+#include "TestFiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,18 +44,6 @@ private:
 namespace {
 
 const QString firmwareDir = FlashLayout::firmwareDir();
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "FlashImageRule.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,12 +22,6 @@ private:
 };
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The stand-in bootloader without its appended SHA-256, so that esptool may
 // change its header.

@@ -3,6 +3,7 @@
 #include "FlashImageRule.h"
 #include "FlashLayout.h"
 #include "Robot.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,12 +57,6 @@ QString reportText(const QList<QVariant> &arguments)
     static const char *const names[] = {"SUCCESS", "INFO", "ERROR", "PROGRESS"};
     const auto type = arguments.at(0).value<vtinst::FwUpgradeInfoType>();
     return QStringLiteral("%1 %2").arg(QLatin1String(names[type]), arguments.at(1).toString());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
