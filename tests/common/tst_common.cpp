@@ -53,13 +53,20 @@ void TestCommon::binaryNames_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("displayName");
-    QTest::newRow("TARNEL") << 0 << "VantorApp.ino.bin" << "Tarnel";
-    QTest::newRow("MORVANE") << 1 << "morvane.bin" << "Morvane";
-    QTest::newRow("TILSOR") << 2 << "tilsor.bin" << "Tilsor";
-    QTest::newRow("PERILO") << 3 << "perilo.bin" << "Perilo";
-    QTest::newRow("UNKNOWN") << 4 << "unknown_filename" << "";
-    QTest::newRow("above range") << 5 << "unknown_filename" << "";
-    QTest::newRow("negative") << -1 << "unknown_filename" << "";
+    QTest::newRow("TARNEL") << 0 << "VantorApp.ino.bin"
+                            << "Tarnel";
+    QTest::newRow("MORVANE") << 1 << "morvane.bin"
+                             << "Morvane";
+    QTest::newRow("TILSOR") << 2 << "tilsor.bin"
+                            << "Tilsor";
+    QTest::newRow("PERILO") << 3 << "perilo.bin"
+                            << "Perilo";
+    QTest::newRow("UNKNOWN") << 4 << "unknown_filename"
+                             << "";
+    QTest::newRow("above range") << 5 << "unknown_filename"
+                                 << "";
+    QTest::newRow("negative") << -1 << "unknown_filename"
+                              << "";
 }
 
 void TestCommon::binaryNames()
@@ -91,8 +98,10 @@ void TestCommon::installerStatusNames()
 
 void TestCommon::metaTypeNames()
 {
-    for (const char *name : {"vtinst::BinaryVersion", "vtinst::InstallerStatus",
-                             "vtinst::FwUpgradeInfoType", "vtinst::Panel"}) {
+    for (const char *name : {"vtinst::BinaryVersion",
+                             "vtinst::InstallerStatus",
+                             "vtinst::FwUpgradeInfoType",
+                             "vtinst::Panel"}) {
         const QMetaType type = QMetaType::fromName(name);
         QVERIFY2(type.isValid(), name);
         QCOMPARE(type.sizeOf(), int(sizeof(int)));
@@ -112,10 +121,12 @@ void TestCommon::enumInLogIsInteger()
 void TestCommon::buildInfoFormat()
 {
     static const QRegularExpression format(
-        QStringLiteral("^[A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9] MinGW64 [0-9]+\\.[0-9]+$"));
+        QStringLiteral("^[A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9] "
+                       "MinGW64 [0-9]+\\.[0-9]+$"));
     QVERIFY2(format.match(buildInfo).hasMatch(), qPrintable(buildInfo));
 #ifdef __GLIBC__
-    QVERIFY(buildInfo.endsWith(QStringLiteral(" MinGW64 %1.%2").arg(__GLIBC__).arg(__GLIBC_MINOR__)));
+    QVERIFY(
+        buildInfo.endsWith(QStringLiteral(" MinGW64 %1.%2").arg(__GLIBC__).arg(__GLIBC_MINOR__)));
 #endif
 }
 
@@ -124,23 +135,33 @@ void TestCommon::toAbsolutePath_data()
     const QString cwd = QDir::currentPath();
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
-    QTest::newRow("file URL") << "file:///home/u/fw.bin" << "/home/u/fw.bin";
-    QTest::newRow("percent-encoded space") << "file:///home/u/my%20fw.bin" << "/home/u/my fw.bin";
-    QTest::newRow("percent-encoded UTF-8") << "file:///home/u/f%C3%BCr.bin" << "/home/u/f\u00fcr.bin";
+    QTest::newRow("file URL") << "file:///home/u/fw.bin"
+                              << "/home/u/fw.bin";
+    QTest::newRow("percent-encoded space") << "file:///home/u/my%20fw.bin"
+                                           << "/home/u/my fw.bin";
+    QTest::newRow("percent-encoded UTF-8") << "file:///home/u/f%C3%BCr.bin"
+                                           << "/home/u/f\u00fcr.bin";
     QTest::newRow("upper-case scheme is a relative name")
         << "FILE:///home/u/fw.bin" << QDir(cwd).absoluteFilePath("FILE:/home/u/fw.bin");
-    QTest::newRow("absolute path") << "/home/u/fw.bin" << "/home/u/fw.bin";
+    QTest::newRow("absolute path") << "/home/u/fw.bin"
+                                   << "/home/u/fw.bin";
     QTest::newRow("bare name") << "fw.bin" << cwd + "/fw.bin";
-    QTest::newRow("dot segments") << "/home/u/../v/./fw.bin" << "/home/v/fw.bin";
+    QTest::newRow("dot segments") << "/home/u/../v/./fw.bin"
+                                  << "/home/v/fw.bin";
     QTest::newRow("empty") << "" << cwd;
     // Found by fuzzing: each reached the robot as another file than it names.
-    QTest::newRow("lone percent") << "file:///home/u/%.bin" << "/home/u/%.bin";
-    QTest::newRow("percent without hex digits") << "file:///home/u/100%zz.bin" << "/home/u/100%zz.bin";
+    QTest::newRow("lone percent") << "file:///home/u/%.bin"
+                                  << "/home/u/%.bin";
+    QTest::newRow("percent without hex digits") << "file:///home/u/100%zz.bin"
+                                                << "/home/u/100%zz.bin";
     QTest::newRow("leading colon") << ":fw.bin" << cwd + "/:fw.bin";
     QTest::newRow("leading colon, dot segments") << ":ile://../fw.bin/" << cwd + "/fw.bin";
-    QTest::newRow("NUL") << QStringLiteral("file\0://../fw.bin") << cwd + QStringLiteral("/file\0://../fw.bin");
-    QTest::newRow("NUL in absolute path") << QStringLiteral("/home/u/a\0b.bin") << QStringLiteral("/home/u/a\0b.bin");
-    QTest::newRow("percent-encoded NUL") << "file:///home/u/notes.txt%00.bin" << QStringLiteral("/home/u/notes.txt\0.bin");
+    QTest::newRow("NUL") << QStringLiteral("file\0://../fw.bin")
+                         << cwd + QStringLiteral("/file\0://../fw.bin");
+    QTest::newRow("NUL in absolute path")
+        << QStringLiteral("/home/u/a\0b.bin") << QStringLiteral("/home/u/a\0b.bin");
+    QTest::newRow("percent-encoded NUL")
+        << "file:///home/u/notes.txt%00.bin" << QStringLiteral("/home/u/notes.txt\0.bin");
 }
 
 void TestCommon::toAbsolutePath()
