@@ -41,7 +41,11 @@ MainWidget::MainWidget(QWidget *parent)
 
 void MainWidget::setStatusText(const QString &text)
 {
-    m_statusLabel->setClassName(QStringLiteral("info"));
+    // Setting a class re-polishes every widget of the application; progress
+    // sets a new text several times a second, so the class is set only when
+    // it changes.
+    if (m_statusLabel->className() != QLatin1String("info"))
+        m_statusLabel->setClassName(QStringLiteral("info"));
     m_statusLabel->setText(text);
     m_statusLabel->setVisible(!text.isEmpty());
     qDebug("Set status label text to '%s'", qUtf8Printable(text));
