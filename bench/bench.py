@@ -270,10 +270,12 @@ def bench_startup(display):
     figure("2b. Start-up, first start (empty data directory) against a later start",
            first_start, later_start, "first start adds <= 100 ms", 1 + 100 / later_start.median(),
            "adds %.0f ms" % first_extra)
-    return minimal_rss, app_rss
+    figure("3a. Memory, idle after start-up: resident set size",
+           app_rss, minimal_rss, "<= 1.5", 1.5)
+    return minimal_rss
 
 
-def bench_flash_in_app(display, minimal_rss, app_rss):
+def bench_flash_in_app(display, minimal_rss):
     peak = Series("installer, peak during a flash", "MiB", 1024)
     app_gap = Series("installer during a flash", "ms", 1000)
     baseline_gap = Series("minimal window, bare esptool", "ms", 1000)
@@ -317,8 +319,6 @@ def bench_flash_in_app(display, minimal_rss, app_rss):
     for index in range(max(5, RUNS - 2)):
         alternate(index, app_flash, baseline)
 
-    figure("3a. Memory, idle after start-up: resident set size",
-           app_rss, minimal_rss, "<= 1.5", 1.5)
     figure("3b. Memory, peak during a flash: resident set size (esptool's own process not counted)",
            peak, minimal_rss, "<= 1.5", 1.5)
     figure("4. Responsiveness: longest time the event loop does not turn",
@@ -387,10 +387,15 @@ def main():
 
     display, _ = start_display()
     started = time.monotonic()
-    bench_flash(display)
-    minimal_rss, app_rss = bench_startup(display)
-    bench_flash_in_app(display, minimal_rss, app_rss)
-    bench_downloads()
+    only = os.environ.get("BENCH_ONLY", "flash startup app downloads").split()
+    if "flash" in only:
+        bench_flash(display)
+    if "startup" in only or "app" in only:
+        minimal_rss = bench_startup(display)
+    if "app" in only:
+        bench_flash_in_app(display, minimal_rss)
+    if "downloads" in only:
+        bench_downloads()
 
     print("\nSummary (%.0f s)" % (time.monotonic() - started))
     for title, _, _, ratio, target, met, note in results:
