@@ -25,6 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"
 
 RUNS = int(os.environ.get("BENCH_RUNS", "7"))
+# Start-ups are short and the noisiest figures; they get more runs.
+STARTUP_RUNS = RUNS + 4
 THROTTLED_RUNS = int(os.environ.get("BENCH_THROTTLED_RUNS", "5"))
 DOWNLOAD_RATE = 1024 * 1024  # bytes a second, for each download
 
@@ -260,7 +262,7 @@ def bench_startup(display):
     runs = [lambda: start("bench-minimal", new_home("minimal"), minimal_start, minimal_rss),
             lambda: start("bench-app", new_home("first"), first_start, None),
             lambda: start("bench-app", later_home, later_start, app_rss)]
-    for index in range(RUNS):
+    for index in range(STARTUP_RUNS):
         for offset in range(len(runs)):
             runs[(index + offset) % len(runs)]()
 
@@ -373,6 +375,13 @@ def bench_downloads():
            % (DOWNLOAD_RATE // 1024), together, longest, "<= 1.2", 1.2)
 
 
+def warn_if_busy():
+    # Fuzzers are the heaviest neighbours on the shared machine.
+    busy = subprocess.run(["pgrep", "-f", "fuzz_"], stdout=subprocess.PIPE).stdout.split()
+    if busy:
+        print("Warning: %d fuzzing processes are running beside the benchmarks." % len(busy))
+
+
 def main():
     load = open("/proc/loadavg").read().split()[:3]
     print("Machine: %d cores, load average %s; Qt platform %s" % (
@@ -380,9 +389,7 @@ def main():
     version = subprocess.run(["esptool", "version"], env=base_env(work, None),
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT).stdout.decode()
     print("esptool: %s" % version.strip().splitlines()[-1])
-    busy = subprocess.run(["pgrep", "-f", "fuzz_"], stdout=subprocess.PIPE).stdout.split()
-    if busy:
-        print("Warning: %d fuzzing processes are running beside the benchmarks." % len(busy))
+    warn_if_busy()
     print("Medians of the runs, [min-max]; ratio = ours / yardstick.", flush=True)
 
     display, _ = start_display()
@@ -397,6 +404,7 @@ def main():
     if "downloads" in only:
         bench_downloads()
 
+    warn_if_busy()
     print("\nSummary (%.0f s)" % (time.monotonic() - started))
     for title, _, _, ratio, target, met, note in results:
         print("  %-7s ratio %6.3f  target %-28s %s" % (
