@@ -221,7 +221,7 @@ def bench_flash(display):
     # A warm-up, which also sets up the data directory that both flash from.
     data_dir = through_robot(Series("", "", 1), False)
     for throttle, runs in ((False, RUNS), (True, THROTTLED_RUNS)):
-        name = "921600-baud link" if throttle else "unthrottled"
+        name = "1b. Flash overhead, 921600-baud link" if throttle else "1a. Flash overhead, unthrottled"
         ours = Series("Robot (bench-flash)", "s", 1e6)
         theirs = Series("esptool from a shell", "s", 1e6)
 
@@ -237,7 +237,7 @@ def bench_flash(display):
 
         for index in range(runs):
             alternate(index, lambda: through_robot(ours, throttle), bare)
-        figure("1. Flash overhead, %s: four images through the Robot vs the bare esptool" % name,
+        figure("%s: four images through the Robot vs the bare esptool" % name,
                ours, theirs, "<= 1.03", 1.03)
 
 
