@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -154,9 +155,14 @@ void App::setupLocalData()
     if (!dir.mkpath(QStringLiteral(".")))
         qFatal("Couldn't set up local appdata directory.");
 
-    for (const Asset &asset : localAssets)
-        QFile::copy(QString::fromLatin1(asset.resource),
-                    dir.filePath(QString::fromLatin1(asset.fileName)));
+    for (const Asset &asset : localAssets) {
+        const QString target = dir.filePath(QString::fromLatin1(asset.fileName));
+        // Even a copy that is refused reads the resource's header from the
+        // executable, which brings the pages around it into memory; a later
+        // start finds its files in place and leaves the images unread.
+        if (!QFileInfo::exists(target))
+            QFile::copy(QString::fromLatin1(asset.resource), target);
+    }
     for (const Asset &asset : localAssets) {
         if (asset.firmware)
             platform::makeWritable(dir.filePath(QString::fromLatin1(asset.fileName)));

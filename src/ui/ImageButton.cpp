@@ -1,5 +1,7 @@
 #include "ImageButton.h"
 
+#include "Pictures.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -9,7 +11,7 @@ ImageButton::ImageButton(const QString &imagePath,
                          const QSize *iconSize)
     : QPushButton(QString(), parent)
 {
-    const QPixmap pixmap(imagePath);
+    const QPixmap pixmap = loadPicture(imagePath);
     setIcon(QIcon(pixmap));
     setIconSize(iconSize ? *iconSize : QSize(pixmap.width(), pixmap.height()));
     setCursor(Qt::PointingHandCursor);

@@ -3,11 +3,11 @@
 #include "Footer.h"
 #include "Label.h"
 #include "PanelContainer.h"
+#include "Pictures.h"
 
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 
 MainWidget::MainWidget(QWidget *parent)
     : QWidget(parent)
@@ -17,7 +17,7 @@ MainWidget::MainWidget(QWidget *parent)
     // The style sheet fixes the picture at 400 x 150.
     m_robotImage = new QLabel(QStringLiteral("VANTOR"), this);
     m_robotImage->setObjectName(QStringLiteral("vantor-image"));
-    m_robotImage->setPixmap(QPixmap(QStringLiteral(":/assets/vantor.png")));
+    m_robotImage->setPixmap(loadPicture(QStringLiteral(":/assets/vantor.png")));
     m_robotImage->setScaledContents(true);
 
     m_statusLabel = new Label(QStringLiteral("This Installer version will only work\n"
@@ -41,7 +41,11 @@ MainWidget::MainWidget(QWidget *parent)
 
 void MainWidget::setStatusText(const QString &text)
 {
-    m_statusLabel->setClassName(QStringLiteral("info"));
+    // Setting a class re-polishes every widget of the application; progress
+    // sets a new text several times a second, so the class is set only when
+    // it changes.
+    if (m_statusLabel->className() != QLatin1String("info"))
+        m_statusLabel->setClassName(QStringLiteral("info"));
     m_statusLabel->setText(text);
     m_statusLabel->setVisible(!text.isEmpty());
     qDebug("Set status label text to '%s'", qUtf8Printable(text));

@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "DraggedFile.h"
 #include "MainWidget.h"
+#include "Pictures.h"
 #include "UpdateDialog.h"
 
 #include <QAction>
@@ -12,19 +13,22 @@
 #include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QIcon>
-#include <QImageReader>
 #include <QMimeData>
 
 namespace {
 
-// The Apple icon file where an image reader takes it (macOS; elsewhere
-// with Qt's extra image format plugins), otherwise the same picture as PNG.
+// The Apple icon file on macOS, its native format; elsewhere the same
+// picture as PNG. Qt's reader for Apple icon files decodes the pictures
+// inside by asking every installed image format plugin, which would load
+// them all at start-up.
 QIcon robotIcon()
 {
-    const QString icns = QStringLiteral(":/assets/robot.icns");
-    if (QImageReader(icns).canRead())
-        return QIcon(icns);
-    return QIcon(QStringLiteral(":/assets/robot.png"));
+#ifdef Q_OS_MACOS
+    const QIcon icns = loadIcon(QStringLiteral(":/assets/robot.icns"));
+    if (!icns.isNull())
+        return icns;
+#endif
+    return loadIcon(QStringLiteral(":/assets/robot.png"));
 }
 
 } // namespace

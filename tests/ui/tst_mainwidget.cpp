@@ -8,6 +8,21 @@
 #include <QPushButton>
 #include <QtTest>
 
+// Counts the re-polishes that a restyle sends to a widget.
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
 class TestMainWidget : public QObject
 {
     Q_OBJECT
@@ -21,6 +36,7 @@ private slots:
     void construction();
     void statusText_data();
     void statusText();
+    void progressTextsKeepTheStyle();
     void panelChanges_data();
     void panelChanges();
     void footerToggle();
@@ -117,6 +133,22 @@ void TestMainWidget::statusText()
     QCOMPARE(status->isVisible(), shown);
     QCOMPARE(status->className(), QStringLiteral("info"));
     QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0x66, 0x66, 0x66));
+}
+
+void TestMainWidget::progressTextsKeepTheStyle()
+{
+    // An upload sets a new text for every progress line. Restyling the
+    // whole application each time kept the window from answering for
+    // seconds and slowed the upload down.
+    m_widget->setStatusText(QStringLiteral("Found connected Tarnel."));
+    StyleChangeCounter counter;
+    m_widget->footer()->installEventFilter(&counter);
+    for (int percent = 0; percent <= 100; ++percent)
+        m_widget->setStatusText(QStringLiteral("Uploading: %1%").arg(percent));
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(m_widget->statusLabel()->text(), QStringLiteral("Uploading: 100%"));
+    QCOMPARE(m_widget->statusLabel()->palette().color(QPalette::WindowText),
+             QColor(0x66, 0x66, 0x66));
 }
 
 void TestMainWidget::panelChanges_data()

@@ -1,0 +1,431 @@
+"""Runs every benchmark side by side with its yardstick and prints the ratios.
+
+    bench.py BUILD_DIR
+
+bench/run.sh builds the drivers and calls this. Each figure is the median of
+several runs (with min and max); the runs of a figure and of its yardstick
+alternate, so that a change of load on the machine hits both alike. Every
+program runs with a temporary HOME, on a private Xvfb display, against the
+simulated board and loopback servers only.
+"""
+import json
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = os.path.abspath(sys.argv[1])
+PATHS = json.load(open(os.path.join(BUILD, "bench", "paths.json")))
+BIN = PATHS["bin_dir"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+PYTHON = "/usr/bin/python3"
+
+RUNS = int(os.environ.get("BENCH_RUNS", "7"))
+# Start-ups are short and the noisiest figures; they get more runs.
+STARTUP_RUNS = RUNS + 4
+THROTTLED_RUNS = int(os.environ.get("BENCH_THROTTLED_RUNS", "5"))
+DOWNLOAD_RATE = 1024 * 1024  # bytes a second, for each download
+
+# The server's address when no server is wanted: nothing listens on port 1,
+# so the installer's request is refused at once.
+NO_SERVER = "http://127.0.0.1:1/api/v2/installer"
+
+FLASH_ARGUMENTS = [
+    "--chip", "esp32", "--port", None, "--baud", "921600",
+    "--before", "default_reset", "--after", "hard_reset",
+    "write_flash", "-z", "--flash_mode", "qio", "--flash_freq", "80m",
+    "--flash_size", "detect",
+    "0xe000", "boot_app0.bin", "0x1000", "bootloader_qio_80m.bin",
+    "0x8000", "VantorApp.ino.partitions.bin", "0x10000", None,
+]
+VARIANT_IMAGES = ["VantorApp.ino.bin", "morvane.bin", "tilsor.bin", "perilo.bin"]
+
+work = tempfile.mkdtemp(prefix="vtinst-bench-")
+children = []
+
+
+def log_file(name):
+    return open(os.path.join(work, name + ".log"), "ab")
+
+
+def new_home(name):
+    home = tempfile.mkdtemp(prefix=name + "-", dir=work)
+    os.chmod(home, 0o700)
+    return home
+
+
+def base_env(home, display):
+    env = dict(os.environ)
+    for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                 "VTINST_SIMULATED_BOARD", "SESSION_MANAGER"):
+        env.pop(name, None)
+    env.update({
+        "HOME": home,
+        "XDG_RUNTIME_DIR": home,
+        "VTINST_SERVER_URL": NO_SERVER,
+        "PATH": PATHS["esptool_dir"] + os.pathsep + os.environ.get("PATH", ""),
+        "ESPTOOL_CFGFILE": PATHS["esptool_cfg"],
+        "LC_ALL": "C.UTF-8",
+    })
+    if display:
+        env["DISPLAY"] = display
+        env["QT_QPA_PLATFORM"] = "xcb"
+    else:
+        env["QT_QPA_PLATFORM"] = "offscreen"
+    return env
+
+
+def parse_report(text):
+    report = {}
+    for line in text.splitlines():
+        key, _, value = line.partition(" ")
+        report[key] = value
+    return report
+
+
+def run_driver(command, env, name, cwd=None, timeout=120):
+    """Runs a driver to its end; returns its report and the start time."""
+    start = time.monotonic_ns()
+    with log_file(name) as err:
+        done = subprocess.run(command, env=env, cwd=cwd, stdout=subprocess.PIPE,
+                              stderr=err, stdin=subprocess.DEVNULL, timeout=timeout)
+    report = parse_report(done.stdout.decode())
+    if done.returncode != 0 or "error" in report:
+        raise RuntimeError("%s failed (%d): %s; see %s" % (
+            " ".join(command[:2]), done.returncode, report.get("error", ""),
+            os.path.join(work, name + ".log")))
+    return report, start
+
+
+def wait_for_line(process, prefix, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        line = process.stdout.readline().decode()
+        if line.startswith(prefix):
+            return line[len(prefix):].strip()
+        if not line and process.poll() is not None:
+            break
+    raise RuntimeError("no '%s' from %s" % (prefix, process.args[0]))
+
+
+class Board:
+    """The simulated board for one esptool session."""
+
+    def __init__(self, throttle):
+        flash = os.path.join(work, "board-flash.bin")
+        command = [PATHS["board_sim"], "--port", "0", "--once", "--flash", flash]
+        if throttle:
+            command.append("--throttle")
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE,
+                                        stderr=log_file("board-sim"))
+        children.append(self.process)
+        self.url = "socket://127.0.0.1:" + wait_for_line(self.process, "listening on 127.0.0.1:")
+
+    def finish(self):
+        if self.process.wait(timeout=30) != 0:
+            raise RuntimeError("the simulated board reported a failed session")
+        self.process.stdout.close()
+        children.remove(self.process)
+
+
+def start_display():
+    if not shutil.which("Xvfb"):
+        return None, None
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log_file("xvfb"))
+    os.close(write_end)
+    children.append(process)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return ":" + number.decode().strip(), process
+
+
+class Series:
+    def __init__(self, label, unit, scale):
+        self.label, self.unit, self.scale, self.values = label, unit, scale, []
+
+    def add(self, value):
+        self.values.append(value / self.scale)
+
+    def median(self):
+        return statistics.median(self.values)
+
+    def summary(self):
+        return "%s %s [%s-%s]" % (fmt(self.median()), self.unit, fmt(min(self.values)),
+                                  fmt(max(self.values)))
+
+
+def fmt(value):
+    if value >= 100:
+        return "%.0f" % value
+    if value >= 10:
+        return "%.1f" % value
+    return "%.2f" % value
+
+
+results = []
+
+
+def figure(title, ours, theirs, target, limit, note=""):
+    """One line of the result table: our median against the yardstick's."""
+    ratio = ours.median() / theirs.median()
+    results.append((title, ours, theirs, ratio, target, ratio <= limit, note))
+    print_figure(results[-1])
+
+
+def print_figure(result):
+    title, ours, theirs, ratio, target, met, note = result
+    print("\n%s" % title)
+    print("  %-32s %s  (n=%d)" % (ours.label, ours.summary(), len(ours.values)))
+    print("  %-32s %s  (n=%d)" % (theirs.label, theirs.summary(), len(theirs.values)))
+    print("  ratio %.3f   target %s   %s%s" % (ratio, target, "met" if met else "MISSED",
+                                               ("   " + note) if note else ""), flush=True)
+
+
+def alternate(index, first, second):
+    if index % 2 == 0:
+        first()
+        second()
+    else:
+        second()
+        first()
+
+
+def bench_flash(display):
+    home = new_home("flash")
+    env = base_env(home, display)
+
+    def through_robot(series, throttle):
+        board = Board(throttle)
+        env["VTINST_SIMULATED_BOARD"] = board.url
+        report, _ = run_driver([os.path.join(BIN, "bench-flash")], env, "bench-flash")
+        board.finish()
+        series.add(int(report["flash_us"]))
+        return report["data_dir"]
+
+    # The shell times the tool itself, as a user timing it would.
+    shell = ('cd "$1" && shift && t0=$EPOCHREALTIME && esptool "$@" > esptool.out 2>&1; rc=$?; '
+             't1=$EPOCHREALTIME; echo "flash_us $(( ${t1/./} - ${t0/./} ))"; exit $rc')
+
+    # A warm-up, which also sets up the data directory that both flash from.
+    data_dir = through_robot(Series("", "", 1), False)
+    for throttle, runs in ((False, RUNS), (True, THROTTLED_RUNS)):
+        name = "1b. Flash overhead, 921600-baud link" if throttle else "1a. Flash overhead, unthrottled"
+        ours = Series("Robot (bench-flash)", "s", 1e6)
+        theirs = Series("esptool from a shell", "s", 1e6)
+
+        def bare():
+            board = Board(throttle)
+            arguments = list(FLASH_ARGUMENTS)
+            arguments[3] = board.url
+            arguments[-1] = os.path.join(data_dir, "VantorApp.ino.bin")
+            report, _ = run_driver(["bash", "-c", shell, "bash", data_dir] + arguments,
+                                   env, "bare-esptool")
+            board.finish()
+            theirs.add(int(report["flash_us"]))
+
+        for index in range(runs):
+            alternate(index, lambda: through_robot(ours, throttle), bare)
+        figure("%s: four images through the Robot vs the bare esptool" % name,
+               ours, theirs, "<= 1.03", 1.03)
+
+
+def bench_startup(display):
+    minimal_start = Series("minimal window", "ms", 1e6)
+    first_start = Series("installer, first start", "ms", 1e6)
+    later_start = Series("installer, later start", "ms", 1e6)
+    minimal_rss = Series("minimal window", "MiB", 1024)
+    app_rss = Series("installer, later start", "MiB", 1024)
+    later_home = new_home("later")
+
+    def start(program, home, series, rss):
+        report, begun = run_driver([os.path.join(BIN, program)], base_env(home, display), program)
+        series.add(int(report["shown_ns"]) - begun)
+        if rss is not None:
+            rss.add(int(report["idle_rss_kb"]))
+
+    # Warm the file cache and the display, and make the later start's data directory.
+    start("bench-minimal", new_home("minimal"), Series("", "", 1), None)
+    start("bench-app", later_home, Series("", "", 1), None)
+
+    runs = [lambda: start("bench-minimal", new_home("minimal"), minimal_start, minimal_rss),
+            lambda: start("bench-app", new_home("first"), first_start, None),
+            lambda: start("bench-app", later_home, later_start, app_rss)]
+    for index in range(STARTUP_RUNS):
+        for offset in range(len(runs)):
+            runs[(index + offset) % len(runs)]()
+
+    figure("2a. Start-up, later start: process start to main window shown",
+           later_start, minimal_start, "<= 1.5", 1.5)
+    first_extra = first_start.median() - later_start.median()
+    figure("2b. Start-up, first start (empty data directory) against a later start",
+           first_start, later_start, "first start adds <= 100 ms", 1 + 100 / later_start.median(),
+           "adds %.0f ms" % first_extra)
+    figure("3a. Memory, idle after start-up: resident set size",
+           app_rss, minimal_rss, "<= 1.5", 1.5)
+    return minimal_rss
+
+
+def bench_flash_in_app(display, minimal_rss):
+    peak = Series("installer, peak during a flash", "MiB", 1024)
+    app_gap = Series("installer during a flash", "ms", 1000)
+    baseline_gap = Series("minimal window, bare esptool", "ms", 1000)
+    flash_home = new_home("app-flash")
+
+    def app_flash():
+        board = Board(False)
+        env = base_env(flash_home, display)
+        env["VTINST_SIMULATED_BOARD"] = board.url
+        report, _ = run_driver([os.path.join(BIN, "bench-app"), "--flash"], env, "bench-app-flash")
+        board.finish()
+        peak.add(int(report["flash_peak_rss_kb"]))
+        app_gap.add(int(report["longest_gap_us"]))
+
+    def baseline():
+        # The same probe in the minimal program while the bare tool flashes
+        # beside it: what the machine alone costs the event loop.
+        board = Board(False)
+        env = base_env(new_home("probe"), display)
+        probe = subprocess.Popen([os.path.join(BIN, "bench-minimal"), "--probe"], env=env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=log_file("bench-minimal-probe"))
+        children.append(probe)
+        wait_for_line(probe, "probing")
+        data_dir = os.path.join(flash_home, ".local", "share", "VovezuvIzodedaro")
+        arguments = list(FLASH_ARGUMENTS)
+        arguments[3] = board.url
+        arguments[-1] = os.path.join(data_dir, "VantorApp.ino.bin")
+        with log_file("bare-esptool") as err:
+            subprocess.run(["esptool"] + arguments, env=env, cwd=data_dir,
+                           stdout=err, stderr=err, check=True, timeout=120)
+        probe.stdin.close()
+        baseline_gap.add(int(wait_for_line(probe, "longest_gap_us")))
+        probe.wait(timeout=10)
+        children.remove(probe)
+        board.finish()
+
+    app_flash()  # warm-up, and the data directory for the baseline
+    peak.values.clear()
+    app_gap.values.clear()
+    for index in range(max(5, RUNS - 2)):
+        alternate(index, app_flash, baseline)
+
+    figure("3b. Memory, peak during a flash: resident set size (esptool's own process not counted)",
+           peak, minimal_rss, "<= 1.5", 1.5)
+    figure("4. Responsiveness: longest time the event loop does not turn",
+           app_gap, baseline_gap, "installer under 50 ms", 50 / baseline_gap.median(),
+           "installer's worst %.1f ms" % max(app_gap.values))
+
+
+def bench_downloads():
+    site = os.path.join(work, "site")
+    os.makedirs(os.path.join(site, "fw"))
+    os.makedirs(os.path.join(site, "api", "v2"))
+    for image in VARIANT_IMAGES:
+        shutil.copy(os.path.join(PATHS["firmware_dir"], image), os.path.join(site, "fw", image))
+    server = subprocess.Popen([PYTHON, os.path.join(HERE, "throttled_server.py"), site,
+                               str(DOWNLOAD_RATE)], stdout=subprocess.PIPE,
+                              stderr=log_file("server"))
+    children.append(server)
+    base = "http://127.0.0.1:" + wait_for_line(server, "listening on 127.0.0.1:")
+    keys = ["VantorApp_ESP32", "VantorApp_morvane", "VantorApp_tilsor", "VantorApp_perilo"]
+    document = {
+        "installer": {"version": "0.4.2", "update_message": "", "url": {}},
+        "env": [{"name": key, "url": base + "/fw/" + image}
+                for key, image in zip(keys, VARIANT_IMAGES)],
+    }
+    with open(os.path.join(site, "api", "v2", "installer"), "w") as f:
+        json.dump(document, f)
+
+    together = Series("the installer's four downloads", "s", 1e6)
+    longest = Series("longest single download", "s", 1e6)
+
+    def all_four():
+        env = base_env(new_home("download"), None)
+        env["VTINST_SERVER_URL"] = base + "/api/v2/installer"
+        report, _ = run_driver([os.path.join(BIN, "bench-download"), "all"], env, "bench-download")
+        together.add(int(report["all_us"]))
+
+    def one_by_one():
+        env = base_env(new_home("download"), None)
+        times = []
+        for image in VARIANT_IMAGES:
+            report, _ = run_driver([os.path.join(BIN, "bench-download"), "one",
+                                    base + "/fw/" + image], env, "bench-download")
+            times.append(int(report["one_us"]))
+        longest.add(max(times))
+
+    for index in range(max(5, RUNS - 2)):
+        alternate(index, all_four, one_by_one)
+    server.terminate()
+    server.wait()
+    children.remove(server)
+    figure("5. Downloads: four images at %d KiB/s each, together vs the longest alone"
+           % (DOWNLOAD_RATE // 1024), together, longest, "<= 1.2", 1.2)
+
+
+def warn_if_busy():
+    # Fuzzers are the heaviest neighbours on the shared machine.
+    busy = subprocess.run(["pgrep", "-f", "fuzz_"], stdout=subprocess.PIPE).stdout.split()
+    if busy:
+        print("Warning: %d fuzzing processes are running beside the benchmarks." % len(busy))
+
+
+def main():
+    load = open("/proc/loadavg").read().split()[:3]
+    print("Machine: %d cores, load average %s; Qt platform %s" % (
+        os.cpu_count(), " ".join(load), "xcb on Xvfb" if shutil.which("Xvfb") else "offscreen"))
+    version = subprocess.run(["esptool", "version"], env=base_env(work, None),
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT).stdout.decode()
+    print("esptool: %s" % version.strip().splitlines()[-1])
+    warn_if_busy()
+    print("Medians of the runs, [min-max]; ratio = ours / yardstick.", flush=True)
+
+    display, _ = start_display()
+    started = time.monotonic()
+    only = os.environ.get("BENCH_ONLY", "flash startup app downloads").split()
+    if "flash" in only:
+        bench_flash(display)
+    if "startup" in only or "app" in only:
+        minimal_rss = bench_startup(display)
+    if "app" in only:
+        bench_flash_in_app(display, minimal_rss)
+    if "downloads" in only:
+        bench_downloads()
+
+    warn_if_busy()
+    print("\nSummary (%.0f s)" % (time.monotonic() - started))
+    for title, _, _, ratio, target, met, note in results:
+        print("  %-7s ratio %6.3f  target %-28s %s" % (
+            title.split(" ", 1)[0], ratio, target, ("met" if met else "MISSED")
+            + (" (" + note + ")" if note else "")))
+    return 0 if all(result[5] for result in results) else 1
+
+
+if __name__ == "__main__":
+    try:
+        status = main()
+    finally:
+        for child in children:
+            if child.poll() is None:
+                child.send_signal(signal.SIGTERM)
+                try:
+                    child.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+        if os.environ.get("BENCH_KEEP"):
+            print("Logs kept in %s" % work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    sys.exit(status)

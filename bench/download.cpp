@@ -1,0 +1,90 @@
+// The installer's image downloads against a loopback server.
+//   bench-download all      builds the Installer, which fetches the server
+//                           document from VTINST_SERVER_URL and the images it
+//                           lists; reports the time from the start of the
+//                           image downloads until the last image is saved
+//   bench-download one URL  one FileDownloader alone; reports its time
+#include "Common.h"
+#include "FileDownloader.h"
+#include "Installer.h"
+#include "Measure.h"
+#include "Robot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <cstring>
+
+namespace {
+
+QElapsedTimer downloadClock;
+int saved = 0;
+constexpr int imageCount = 4;
+
+void fail(const QString &message)
+{
+    measure::report("error", message.toUtf8());
+    QMetaObject::invokeMethod(
+        qApp, [] { qApp->exit(1); }, Qt::QueuedConnection);
+}
+
+// The installer tells what it does only through its log.
+void watchLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message == QLatin1String("Downloading latest binaries.")) {
+        downloadClock.start();
+    } else if (message.startsWith(QLatin1String("Saving "))) {
+        if (++saved < imageCount)
+            return;
+        // Queued, so that it runs once the image has been written.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                measure::report("all_us", downloadClock.nsecsElapsed() / 1000);
+                qApp->quit();
+            },
+            Qt::QueuedConnection);
+    } else if (message.startsWith(QLatin1String("Server data download failed"))
+               || message.startsWith(QLatin1String("Server file corrupt"))
+               || message.startsWith(QLatin1String("Failed to download"))
+               || message.startsWith(QLatin1String("Refusing image"))
+               || message.startsWith(QLatin1String("Couldn't save"))) {
+        fail(message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
+
+    if (argc == 3 && std::strcmp(argv[1], "one") == 0) {
+        auto *downloader = new FileDownloader(QString::fromLocal8Bit(argv[2]), nullptr);
+        QObject::connect(downloader,
+                         &FileDownloader::downloadFinished,
+                         &app,
+                         [](bool success, const QByteArray &data) {
+                             measure::report("one_us", downloadClock.nsecsElapsed() / 1000);
+                             measure::report("bytes", data.size());
+                             qApp->exit(success ? 0 : 1);
+                         });
+        downloadClock.start();
+        downloader->start();
+        return app.exec();
+    }
+    if (argc != 2 || std::strcmp(argv[1], "all") != 0) {
+        measure::report("error", "usage: bench-download all | one URL");
+        return 2;
+    }
+
+    if (!appDataDir().mkpath(QStringLiteral(".")))
+        return 1;
+    qInstallMessageHandler(watchLog);
+    Robot robot(&app);
+    Installer installer(&robot, &app);
+    return app.exec();
+}

@@ -1,0 +1,45 @@
+#include "Pictures.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace {
+
+// False when there is no file to read, which the reader would only
+// report with warnings.
+bool prepareReader(QImageReader &reader, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return true;
+}
+
+} // namespace
+
+QPixmap loadPicture(const QString &path)
+{
+    QImageReader reader;
+    if (!prepareReader(reader, path))
+        return QPixmap();
+    return QPixmap::fromImageReader(&reader);
+}
+
+QIcon loadIcon(const QString &path)
+{
+    QImageReader reader;
+    QIcon icon;
+    if (!prepareReader(reader, path))
+        return icon;
+    QImage image;
+    // read() takes the current picture; only jumpToNextImage() moves on.
+    do {
+        if (!reader.read(&image))
+            break;
+        icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
