@@ -13,6 +13,10 @@ bool makeWritable(const QString &path);
 // The program that shows a folder in the user's file manager.
 QString fileManagerProgram();
 
+// This system's key in the server document's download links: "windows",
+// "macos" or "linux".
+QString downloadLinkKey();
+
 // The flashing tool to start for an upload. When no tool is found, a name
 // that fails to start, so that the upload reports a process error.
 QString flashToolProgram();

@@ -18,6 +18,15 @@ QString fileManagerProgram()
     return QStringLiteral("xdg-open");
 }
 
+QString downloadLinkKey()
+{
+#ifdef Q_OS_MACOS
+    return QStringLiteral("macos");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
 QString flashToolProgram()
 {
     // A tool placed in the data directory by a packager or the user wins; the

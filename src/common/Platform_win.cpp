@@ -22,6 +22,11 @@ QString fileManagerProgram()
     return QStringLiteral("explorer");
 }
 
+QString downloadLinkKey()
+{
+    return QStringLiteral("windows");
+}
+
 QString flashToolProgram()
 {
     // Found by bare name in the current directory, the data directory.

@@ -2,27 +2,12 @@
 
 #include "Button.h"
 #include "Common.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
-
-namespace {
-
-// The key of the running system in the server's "url" object.
-QString systemUrlKey()
-{
-#if defined(Q_OS_WIN)
-    return QStringLiteral("windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("macos");
-#else
-    return QStringLiteral("linux");
-#endif
-}
-
-} // namespace
 
 UpdateDialog::UpdateDialog(QWidget *parent)
     : QDialog(parent)
@@ -61,7 +46,7 @@ void UpdateDialog::setUpdateData(const QJsonObject &installerObj)
     const QJsonObject urls = installerObj.value(QStringLiteral("url")).toObject();
 
     // A system without a link of its own is sent to the Windows page.
-    QString link = urls.value(systemUrlKey()).toString();
+    QString link = urls.value(platform::downloadLinkKey()).toString();
     if (link.isEmpty())
         link = urls.value(QStringLiteral("windows")).toString();
 

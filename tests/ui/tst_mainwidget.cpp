@@ -3,25 +3,11 @@
 #include "Label.h"
 #include "MainWidget.h"
 #include "PanelContainer.h"
+#include "StyleChangeCounter.h"
 #include "StyleSheet.h"
 
 #include <QPushButton>
 #include <QtTest>
-
-// Counts the re-polishes that a restyle sends to a widget.
-class StyleChangeCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
 
 class TestMainWidget : public QObject
 {

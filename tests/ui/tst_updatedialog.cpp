@@ -1,5 +1,6 @@
 #include "UpdateDialog.h"
 
+#include "Platform.h"
 #include "StyleSheet.h"
 #include "UrlCatcher.h"
 
@@ -12,17 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-QString runningSystemKey()
-{
-#if defined(Q_OS_WIN)
-    return QStringLiteral("windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("macos");
-#else
-    return QStringLiteral("linux");
-#endif
-}
 
 QJsonObject json(const QByteArray &text)
 {
@@ -113,12 +103,13 @@ void TestUpdateDialog::update_data()
     const QString own = QStringLiteral("https://example.invalid/own");
     const QString windows = QStringLiteral("https://example.invalid/windows");
 
-    QJsonObject both{{QStringLiteral("windows"), windows}, {runningSystemKey(), own}};
+    QJsonObject both{{QStringLiteral("windows"), windows}, {platform::downloadLinkKey(), own}};
     QTest::newRow("own system's link") << both << own;
     QTest::newRow("windows only") << QJsonObject{{QStringLiteral("windows"), windows}} << windows;
     QTest::newRow("own link empty")
-        << QJsonObject{{QStringLiteral("windows"), windows}, {runningSystemKey(), QString()}}
-        << (runningSystemKey() == QLatin1String("windows") ? QString() : windows);
+        << QJsonObject{{QStringLiteral("windows"), windows},
+                       {platform::downloadLinkKey(), QString()}}
+        << (platform::downloadLinkKey() == QLatin1String("windows") ? QString() : windows);
     // An empty link opens nothing, but the installer still quits.
     QTest::newRow("no link") << QJsonObject() << QString();
 }
