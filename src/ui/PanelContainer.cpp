@@ -67,10 +67,15 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
         m_homePanel->m_okButton->setVisible(true);
         m_homePanel->m_progressBar->setVisible(false);
         break;
-    case vtinst::PROGRESS:
-        // toInt() gives 0 for anything that is not a base-10 int.
-        m_homePanel->m_progressBar->setValue(text.toInt());
+    case vtinst::PROGRESS: {
+        // The bar ignores values outside its range and would keep showing
+        // the last one; anything but a percentage shows as 0.
+        bool isNumber = false;
+        const int percent = text.toInt(&isNumber);
+        const bool inRange = isNumber && percent >= 0 && percent <= 100;
+        m_homePanel->m_progressBar->setValue(inRange ? percent : 0);
         break;
+    }
     case vtinst::INFO:
         break;
     }

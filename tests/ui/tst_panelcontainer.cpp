@@ -130,6 +130,8 @@ void TestPanelContainer::upgradeReport_data()
     QTest::newRow("not a number") << vtinst::PROGRESS << "Writing" << upgrading << 0;
     QTest::newRow("empty") << vtinst::PROGRESS << "" << upgrading << 0;
     QTest::newRow("beyond int") << vtinst::PROGRESS << "99999999999" << upgrading << 0;
+    QTest::newRow("above the bar") << vtinst::PROGRESS << "150" << upgrading << 0;
+    QTest::newRow("negative") << vtinst::PROGRESS << "-5" << upgrading << 0;
 }
 
 void TestPanelContainer::upgradeReport()
