@@ -1,6 +1,6 @@
 #include "Common.h"
+#include "UrlCatcher.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMetaType>
 #include <QRegularExpression>
@@ -17,17 +17,6 @@ void captureMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
 }
 
 } // namespace
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestCommon : public QObject
 {
@@ -196,12 +185,10 @@ void TestCommon::parseVersion()
 void TestCommon::openUrlLogsAndHandsOver()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
     openURL(QStringLiteral("https://example.invalid/a b"));
     qInstallMessageHandler(previous);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QCOMPARE(messages, QStringList{"Opening URL \"https://example.invalid/a b\""});
     QCOMPARE(catcher.urls.size(), 1);
