@@ -80,11 +80,8 @@ int main(int argc, char **argv)
         --argc;
     }
 
-    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
-    App::setupLocalData();
-    App::setupLogging();
-    App app(argc, argv);
+    App::startUp();
+    App app(argc, argv, vtinst::AppConfig::fromEnvironment());
 
     MainWindow *window = mainWindow();
     if (!window)

@@ -4,6 +4,7 @@
 //                           lists; reports the time from the start of the
 //                           image downloads until the last image is saved
 //   bench-download one URL  one FileDownloader alone; reports its time
+#include "App.h"
 #include "Common.h"
 #include "FileDownloader.h"
 #include "Installer.h"
@@ -59,8 +60,7 @@ void watchLog(QtMsgType, const QMessageLogContext &, const QString &message)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
+    App::startUp();
 
     if (argc == 3 && std::strcmp(argv[1], "one") == 0) {
         auto *downloader = new FileDownloader(QString::fromLocal8Bit(argv[2]), nullptr);
@@ -81,10 +81,10 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    if (!appDataDir().mkpath(QStringLiteral(".")))
+    if (!vtinst::appDataDir().mkpath(QStringLiteral(".")))
         return 1;
     qInstallMessageHandler(watchLog);
     Robot robot(&app);
-    Installer installer(&robot, &app);
+    Installer installer(&robot, &app, vtinst::AppConfig::fromEnvironment());
     return app.exec();
 }

@@ -14,11 +14,8 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
-    App::setupLocalData();
-    App::setupLogging();
-    measure::report("data_dir", appDataDir().absolutePath().toUtf8());
+    App::startUp();
+    measure::report("data_dir", vtinst::appDataDir().absolutePath().toUtf8());
 
     Robot robot(&app);
     robot.setPortSource([] { return Robot::withSimulatedBoard({}); });

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
 
     // An unrecognised file reaches the robot too, once the user agrees.
-    const QString path = toAbsolutePath(file.fileName);
+    const QString path = vtinst::toAbsolutePath(file.fileName);
     // A file-system path (Qt also calls its ":" resource names absolute).
     if (!path.startsWith(QLatin1Char('/')))
         __builtin_trap();

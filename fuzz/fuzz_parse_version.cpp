@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    const QVersionNumber version = parseVersion(text);
+    const QVersionNumber version = vtinst::parseVersion(text);
     // One segment per dot-separated piece, always.
     if (version.segmentCount() != text.count(QLatin1Char('.')) + 1)
         __builtin_trap();

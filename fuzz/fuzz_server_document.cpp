@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const auto &[key, version] : known) {
             if (image.key == QLatin1String(key)) {
                 found = true;
-                if (image.fileName != binaryFilename(version))
+                if (image.fileName != vtinst::binaryFilename(version))
                     __builtin_trap();
             }
         }

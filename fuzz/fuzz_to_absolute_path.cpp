@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    const QString path = toAbsolutePath(text);
+    const QString path = vtinst::toAbsolutePath(text);
     // A file-system path (Qt also calls its ":" resource names absolute).
     if (!path.startsWith(QLatin1Char('/')))
         __builtin_trap();

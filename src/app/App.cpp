@@ -43,12 +43,12 @@ const Asset localAssets[] = {
 
 } // namespace
 
-App::App(int &argc, char **argv)
+App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     : QApplication(argc, argv)
 {
     robot = new Robot(this);
     // The installer sends its request for the server document right away.
-    installer = new Installer(robot, this);
+    installer = new Installer(robot, this, config);
     mainWindow = new MainWindow;
     loadStyleSheet();
     connectSignals();
@@ -142,16 +142,25 @@ void App::onCustomUploadRequest(const QString &filename)
 void App::openAppData()
 {
     qInfo("Appdata requested.");
-    const QString path = QDir::toNativeSeparators(appDataDir().absolutePath());
+    const QString path = QDir::toNativeSeparators(vtinst::appDataDir().absolutePath());
     // The file manager runs on its own and may outlive the installer; nobody
     // waits for it or reads its outcome, so no process object is kept.
     QProcess::startDetached(platform::fileManagerProgram(), {path});
 }
 
+void App::startUp()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
+    vtinst::registerMetaTypes();
+    setupLocalData();
+    setupLogging();
+}
+
 void App::setupLocalData()
 {
     qInfo("Setting up local appdata directory.");
-    const QDir dir = appDataDir();
+    const QDir dir = vtinst::appDataDir();
     if (!dir.mkpath(QStringLiteral(".")))
         qFatal("Couldn't set up local appdata directory.");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppConfig.h"
 #include "Common.h"
 
 #include <QApplication>
@@ -15,8 +16,12 @@ class App : public QApplication
     Q_OBJECT
 
 public:
-    App(int &argc, char **argv);
+    App(int &argc, char **argv, const vtinst::AppConfig &config);
 
+    // What runs before the application object exists, in this order: the
+    // program's name and version, the local data directory, logging. The
+    // program, its end-to-end test and the benchmarks all start through it.
+    static void startUp();
     static void setupLocalData();
     static void setupLogging();
     static void openAppData();

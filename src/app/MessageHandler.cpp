@@ -59,7 +59,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     const QString record = formatLogRecord(type, context, msg, QDateTime::currentDateTime());
     writeStderr(record.toUtf8());
 
-    QFile file(appDataDir().filePath(QStringLiteral("run.log")));
+    QFile file(vtinst::appDataDir().filePath(QStringLiteral("run.log")));
     if (!file.open(QIODevice::ReadWrite)) {
         writeStderr("Couldn't open file for logging.\n");
         return;

@@ -2,10 +2,7 @@
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
-    App::setupLocalData();
-    App::setupLogging();
-    App app(argc, argv);
+    App::startUp();
+    App app(argc, argv, vtinst::AppConfig::fromEnvironment());
     return app.exec();
 }

@@ -1,10 +1,7 @@
 #include "Common.h"
 
-#include <QDebug>
-#include <QDesktopServices>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QUrl>
 
 #if defined(__MINGW64_VERSION_MAJOR)
 #define VTINST_CRT_MAJOR __MINGW64_VERSION_MAJOR
@@ -18,15 +15,6 @@
 #endif
 
 namespace {
-
-// Registered before main() runs, so queued connections and QVariant know them.
-const int metaTypesRegistered = [] {
-    qRegisterMetaType<vtinst::BinaryVersion>("vtinst::BinaryVersion");
-    qRegisterMetaType<vtinst::InstallerStatus>("vtinst::InstallerStatus");
-    qRegisterMetaType<vtinst::FwUpgradeInfoType>("vtinst::FwUpgradeInfoType");
-    qRegisterMetaType<vtinst::Panel>("vtinst::Panel");
-    return 0;
-}();
 
 int hexDigit(char c)
 {
@@ -61,60 +49,78 @@ QString decodePercent(const QString &text)
 
 } // namespace
 
-// The word MinGW64 is part of the format whatever the toolchain; the support
-// team reads these strings from logs of every platform alike.
-const QString buildInfo = QStringLiteral("%1 %2 MinGW64 %3.%4")
-                              .arg(QStringLiteral(__DATE__))
-                              .arg(QStringLiteral(__TIME__))
-                              .arg(VTINST_CRT_MAJOR)
-                              .arg(VTINST_CRT_MINOR);
+namespace vtinst {
 
-QString binaryFilename(vtinst::BinaryVersion version)
+void registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<BinaryVersion>("BinaryVersion");
+        qRegisterMetaType<InstallerStatus>("InstallerStatus");
+        qRegisterMetaType<FwUpgradeInfoType>("FwUpgradeInfoType");
+        qRegisterMetaType<Panel>("Panel");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QString buildInfo()
+{
+    // The word MinGW64 is part of the format whatever the toolchain; the
+    // support team reads these strings from logs of every platform alike.
+    static const QString info = QStringLiteral("%1 %2 MinGW64 %3.%4")
+                                    .arg(QStringLiteral(__DATE__))
+                                    .arg(QStringLiteral(__TIME__))
+                                    .arg(VTINST_CRT_MAJOR)
+                                    .arg(VTINST_CRT_MINOR);
+    return info;
+}
+
+QString binaryFilename(BinaryVersion version)
 {
     switch (version) {
-    case vtinst::TARNEL:
+    case TARNEL:
         return QStringLiteral("VantorApp.ino.bin");
-    case vtinst::MORVANE:
+    case MORVANE:
         return QStringLiteral("morvane.bin");
-    case vtinst::TILSOR:
+    case TILSOR:
         return QStringLiteral("tilsor.bin");
-    case vtinst::PERILO:
+    case PERILO:
         return QStringLiteral("perilo.bin");
-    case vtinst::UNKNOWN:
+    case UNKNOWN:
         break;
     }
     return QStringLiteral("unknown_filename");
 }
 
-QString binaryDisplayName(vtinst::BinaryVersion version)
+QString binaryDisplayName(BinaryVersion version)
 {
     switch (version) {
-    case vtinst::TARNEL:
+    case TARNEL:
         return QStringLiteral("Tarnel");
-    case vtinst::MORVANE:
+    case MORVANE:
         return QStringLiteral("Morvane");
-    case vtinst::TILSOR:
+    case TILSOR:
         return QStringLiteral("Tilsor");
-    case vtinst::PERILO:
+    case PERILO:
         return QStringLiteral("Perilo");
-    case vtinst::UNKNOWN:
+    case UNKNOWN:
         break;
     }
     return QString();
 }
 
-QString installerStatusName(vtinst::InstallerStatus status)
+QString installerStatusName(InstallerStatus status)
 {
     switch (status) {
-    case vtinst::LOADING:
+    case LOADING:
         return QStringLiteral("LOADING");
-    case vtinst::READY:
+    case READY:
         return QStringLiteral("READY");
-    case vtinst::UPDATING:
+    case UPDATING:
         return QStringLiteral("UPDATING");
-    case vtinst::FETCHING_DATA:
+    case FETCHING_DATA:
         return QStringLiteral("FETCHING_DATA");
-    case vtinst::UPGRADING_FIRMWARE:
+    case UPGRADING_FIRMWARE:
         return QStringLiteral("UPGRADING_FIRMWARE");
     }
     return QString();
@@ -123,12 +129,6 @@ QString installerStatusName(vtinst::InstallerStatus status)
 QDir appDataDir()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-}
-
-void openURL(const QString &url)
-{
-    qInfo() << "Opening URL" << url;
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }
 
 QString toAbsolutePath(const QString &path)
@@ -159,3 +159,5 @@ QVersionNumber parseVersion(const QString &text)
         segments.append(piece.toInt());
     return QVersionNumber(segments);
 }
+
+} // namespace vtinst

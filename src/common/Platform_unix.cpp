@@ -32,7 +32,7 @@ QString flashToolProgram()
     // A tool placed in the data directory by a packager or the user wins; the
     // process start does not look in the current directory, so it goes by
     // its full path.
-    const QFileInfo local(appDataDir().filePath(QStringLiteral("esptool")));
+    const QFileInfo local(vtinst::appDataDir().filePath(QStringLiteral("esptool")));
     if (local.isFile() && local.isExecutable())
         return local.absoluteFilePath();
     for (const QString &name : {QStringLiteral("esptool"), QStringLiteral("esptool.py")}) {

@@ -2,7 +2,6 @@
 
 #include "FileDownloader.h"
 #include "Robot.h"
-#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,18 +11,6 @@
 #include <QVersionNumber>
 
 namespace {
-
-QString serverDataUrl()
-{
-    // Lets development setups and tests point the installer at another server.
-    const QString url = qEnvironmentVariable("VTINST_SERVER_URL");
-    if (!url.isEmpty()) {
-        qWarning() << "Using the server data URL from VTINST_SERVER_URL:" << url;
-        return url;
-    }
-    return QStringLiteral("https://%1/api/v2/installer")
-        .arg(QString::fromUtf8(vtinst::settings::serverHost));
-}
 
 // Why a downloaded image must not replace the local one, or null.
 // Whatever lands in the data directory is written to the board by the next
@@ -45,8 +32,9 @@ const char *imageProblem(const QByteArray &data, const std::optional<QString> &c
 
 } // namespace
 
-Installer::Installer(Robot *robot, QObject *parent)
+Installer::Installer(Robot *robot, QObject *parent, const vtinst::AppConfig &config)
     : QObject(parent)
+    , serverDocumentUrl(config.serverDocumentUrl)
 {
     setStatus(vtinst::LOADING);
     this->robot = robot;
@@ -54,7 +42,7 @@ Installer::Installer(Robot *robot, QObject *parent)
           "        Installer version: %s\n"
           "        Build:             %s",
           qUtf8Printable(QCoreApplication::applicationVersion()),
-          qUtf8Printable(buildInfo));
+          qUtf8Printable(vtinst::buildInfo()));
     checkForUpdates();
     setStatus(vtinst::READY);
 }
@@ -62,7 +50,7 @@ Installer::Installer(Robot *robot, QObject *parent)
 void Installer::setStatus(vtinst::InstallerStatus newStatus)
 {
     status = newStatus;
-    qInfo() << "Installer status changed to " << installerStatusName(newStatus);
+    qInfo() << "Installer status changed to " << vtinst::installerStatusName(newStatus);
     emit statusChanged(newStatus);
 }
 
@@ -93,7 +81,7 @@ void Installer::checkForUpdates()
 {
     qInfo("Checking for updates.");
     qInfo("Downloading server data");
-    auto downloader = new FileDownloader(serverDataUrl(), nullptr);
+    auto downloader = new FileDownloader(serverDocumentUrl.toString(), nullptr);
     QPointer<Installer> self(this);
     connect(
         downloader,
@@ -128,7 +116,7 @@ void Installer::compareVersions()
 
     const QJsonObject installerObj = serverData.installer();
     const QVersionNumber serverVersion = serverData.serverVersion();
-    const QVersionNumber localVersion = parseVersion(QCoreApplication::applicationVersion());
+    const QVersionNumber localVersion = vtinst::parseVersion(QCoreApplication::applicationVersion());
     qInfo() << "Server reports installer version: " << serverVersion;
     qInfo() << "Your version: " << localVersion;
 
@@ -183,7 +171,7 @@ void Installer::downloadBinaries()
 void Installer::saveBinary(QString fileName, QByteArray data)
 {
     qInfo() << "Saving " << fileName;
-    QSaveFile file(appDataDir().filePath(fileName));
+    QSaveFile file(vtinst::appDataDir().filePath(fileName));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         qWarning().nospace() << "Couldn't save " << fileName << ": "
                              << qUtf8Printable(file.errorString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppConfig.h"
 #include "Common.h"
 #include "ServerDocument.h"
 
@@ -7,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class Robot;
 
@@ -17,7 +19,9 @@ class Installer : public QObject
     Q_OBJECT
 
 public:
-    Installer(Robot *robot, QObject *parent);
+    Installer(Robot *robot,
+              QObject *parent,
+              const vtinst::AppConfig &config = vtinst::AppConfig::defaults());
 
     void startFirmwareUpgrade();
     // True from the start of an upgrade until the user acknowledged its result.
@@ -38,6 +42,7 @@ private:
     void saveBinary(QString fileName, QByteArray data);
 
     Robot *robot = nullptr;
+    QUrl serverDocumentUrl;
     // The last server document that parsed; null until then.
     ServerDocument serverData;
     vtinst::InstallerStatus status = vtinst::LOADING;

@@ -12,10 +12,10 @@ namespace {
 const QHash<QString, QString> &imageTable()
 {
     static const QHash<QString, QString> table = {
-        {QStringLiteral("VantorApp_ESP32"), binaryFilename(vtinst::TARNEL)},
-        {QStringLiteral("VantorApp_morvane"), binaryFilename(vtinst::MORVANE)},
-        {QStringLiteral("VantorApp_tilsor"), binaryFilename(vtinst::TILSOR)},
-        {QStringLiteral("VantorApp_perilo"), binaryFilename(vtinst::PERILO)},
+        {QStringLiteral("VantorApp_ESP32"), vtinst::binaryFilename(vtinst::TARNEL)},
+        {QStringLiteral("VantorApp_morvane"), vtinst::binaryFilename(vtinst::MORVANE)},
+        {QStringLiteral("VantorApp_tilsor"), vtinst::binaryFilename(vtinst::TILSOR)},
+        {QStringLiteral("VantorApp_perilo"), vtinst::binaryFilename(vtinst::PERILO)},
     };
     return table;
 }
@@ -36,7 +36,7 @@ QJsonObject ServerDocument::installer() const
 
 QVersionNumber ServerDocument::serverVersion() const
 {
-    return parseVersion(installer().value(QLatin1String("version")).toString());
+    return vtinst::parseVersion(installer().value(QLatin1String("version")).toString());
 }
 
 ServerDocument::Verdict ServerDocument::verdict(const QVersionNumber &localVersion,

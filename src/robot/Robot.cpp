@@ -29,7 +29,7 @@ Robot::Robot(QObject *parent)
     m_silenceTimer->setSingleShot(true);
     m_silenceTimer->setInterval(defaultSilenceLimit);
     connect(m_silenceTimer, &QTimer::timeout, this, &Robot::onSilence);
-    setFirmwareFilename(binaryFilename(vtinst::TARNEL));
+    setFirmwareFilename(vtinst::binaryFilename(vtinst::TARNEL));
 }
 
 Robot::~Robot()
@@ -61,7 +61,7 @@ void Robot::findPort()
 
 void Robot::setFirmwareFilename(QString filename)
 {
-    m_firmwareFilename = toAbsolutePath(filename);
+    m_firmwareFilename = vtinst::toAbsolutePath(filename);
     qInfo() << "Changed robot's firmware to: " << m_firmwareFilename;
     emit fwFilenameChanged(m_firmwareFilename);
 }
@@ -72,10 +72,10 @@ void Robot::changeFirmware(vtinst::BinaryVersion version)
     case vtinst::MORVANE:
     case vtinst::TILSOR:
     case vtinst::PERILO:
-        m_firmwareFilename = binaryFilename(version);
+        m_firmwareFilename = vtinst::binaryFilename(version);
         break;
     default:
-        m_firmwareFilename = binaryFilename(vtinst::TARNEL);
+        m_firmwareFilename = vtinst::binaryFilename(vtinst::TARNEL);
         break;
     }
     qDebug() << "Firmware chosen to be " << m_firmwareFilename;

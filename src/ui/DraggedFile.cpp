@@ -25,6 +25,6 @@ DraggedFile DraggedFile::fromText(const QString &text)
     // on its way to the flashing tool: what passed the test is not what
     // would be written.
     const bool isFirmware = fileName.endsWith(QLatin1String(".bin"))
-                            && !toAbsolutePath(fileName).contains(QChar(0));
+                            && !vtinst::toAbsolutePath(fileName).contains(QChar(0));
     return {fileName, isFirmware};
 }

@@ -1,6 +1,7 @@
 #include "Footer.h"
 
 #include "ImageButton.h"
+#include "OpenUrl.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void Footer::onPanelChanged(vtinst::Panel panel)
 
 void Footer::onHolmoraLogoClicked()
 {
-    openURL(QString::fromUtf8(vtinst::settings::makerUrl));
+    vtinst::openURL(QString::fromUtf8(vtinst::settings::makerUrl));
 }
 
 void Footer::emitAltTaBtnClicked()

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "Common.h"
 #include "ImageButton.h"
+#include "OpenUrl.h"
 #include "Settings.h"
 
 #include <QGridLayout>
@@ -38,10 +39,10 @@ void LandingPanel::emitOKBtnClicked()
 
 void LandingPanel::onIosBtnClicked()
 {
-    openURL(QString::fromUtf8(vtinst::settings::iosStoreUrl));
+    vtinst::openURL(QString::fromUtf8(vtinst::settings::iosStoreUrl));
 }
 
 void LandingPanel::onAndroidBtnClicked()
 {
-    openURL(QString::fromUtf8(vtinst::settings::androidStoreUrl));
+    vtinst::openURL(QString::fromUtf8(vtinst::settings::androidStoreUrl));
 }

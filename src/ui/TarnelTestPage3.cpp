@@ -11,7 +11,8 @@ TarnelTestPage3::TarnelTestPage3(QWidget *parent)
 {
     setLayout(layout);
 
-    title = new QLabel(QStringLiteral("Your Tarnel model is ") + binaryDisplayName(vtinst::UNKNOWN),
+    title = new QLabel(QStringLiteral("Your Tarnel model is ")
+                           + vtinst::binaryDisplayName(vtinst::UNKNOWN),
                        this);
     title->setObjectName(QStringLiteral("tarnel-test__title"));
 
@@ -32,5 +33,6 @@ TarnelTestPage3::TarnelTestPage3(QWidget *parent)
 
 void TarnelTestPage3::fwVerChosen(vtinst::BinaryVersion version)
 {
-    title->setText(QStringLiteral("Your Tarnel model version is ") + binaryDisplayName(version));
+    title->setText(QStringLiteral("Your Tarnel model version is ")
+                   + vtinst::binaryDisplayName(version));
 }

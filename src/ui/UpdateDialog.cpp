@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "Common.h"
+#include "OpenUrl.h"
 #include "Platform.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ void UpdateDialog::setUpdateData(const QJsonObject &installerObj)
         &QPushButton::clicked,
         yesButton,
         [link] {
-            openURL(link);
+            vtinst::openURL(link);
             QCoreApplication::exit(0);
         },
         Qt::DirectConnection);

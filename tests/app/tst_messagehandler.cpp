@@ -63,12 +63,12 @@ void TestMessageHandler::initTestCase()
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    m_logPath = appDataDir().filePath(QStringLiteral("run.log"));
+    m_logPath = vtinst::appDataDir().filePath(QStringLiteral("run.log"));
 }
 
 void TestMessageHandler::init()
 {
-    QDir dataDir = appDataDir();
+    QDir dataDir = vtinst::appDataDir();
     dataDir.removeRecursively();
     QVERIFY(dataDir.mkpath(QStringLiteral(".")));
 }
@@ -165,7 +165,7 @@ void TestMessageHandler::unwritableLogStillReachesStderr()
 {
     QFETCH(bool, removeDirectory);
     if (removeDirectory)
-        QVERIFY(appDataDir().removeRecursively());
+        QVERIFY(vtinst::appDataDir().removeRecursively());
     else
         QVERIFY(QDir().mkpath(m_logPath));
 

@@ -43,7 +43,7 @@ void TestStartup::initTestCase()
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    m_dataDir = appDataDir();
+    m_dataDir = vtinst::appDataDir();
     QCOMPARE(m_dataDir.absolutePath(), m_home.filePath(".local/share/VovezuvIzodedaro"));
 }
 

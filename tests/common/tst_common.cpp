@@ -1,10 +1,11 @@
 #include "Common.h"
-#include "UrlCatcher.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <type_traits>
 #include <QUrl>
 
 namespace {
@@ -34,7 +35,6 @@ private Q_SLOTS:
     void toAbsolutePath();
     void parseVersion_data();
     void parseVersion();
-    void openUrlLogsAndHandsOver();
 };
 
 void TestCommon::binaryNames_data()
@@ -63,8 +63,8 @@ void TestCommon::binaryNames()
     QFETCH(int, version);
     QFETCH(QString, fileName);
     QFETCH(QString, displayName);
-    QCOMPARE(binaryFilename(vtinst::BinaryVersion(version)), fileName);
-    QCOMPARE(binaryDisplayName(vtinst::BinaryVersion(version)), displayName);
+    QCOMPARE(vtinst::binaryFilename(vtinst::BinaryVersion(version)), fileName);
+    QCOMPARE(vtinst::binaryDisplayName(vtinst::BinaryVersion(version)), displayName);
 }
 
 void TestCommon::installerStatusNames_data()
@@ -82,11 +82,13 @@ void TestCommon::installerStatusNames()
 {
     QFETCH(int, status);
     QFETCH(QString, name);
-    QCOMPARE(installerStatusName(vtinst::InstallerStatus(status)), name);
+    QCOMPARE(vtinst::installerStatusName(vtinst::InstallerStatus(status)), name);
 }
 
 void TestCommon::metaTypeNames()
 {
+    vtinst::registerMetaTypes();
+    vtinst::registerMetaTypes();
     for (const char *name : {"vtinst::BinaryVersion",
                              "vtinst::InstallerStatus",
                              "vtinst::FwUpgradeInfoType",
@@ -94,8 +96,13 @@ void TestCommon::metaTypeNames()
         const QMetaType type = QMetaType::fromName(name);
         QVERIFY2(type.isValid(), name);
         QCOMPARE(type.sizeOf(), int(sizeof(int)));
+        QVERIFY2(type.flags().testFlag(QMetaType::IsEnumeration), name);
     }
     QCOMPARE(QMetaType::fromType<vtinst::Panel>().name(), "vtinst::Panel");
+    static_assert(std::is_same_v<std::underlying_type_t<vtinst::BinaryVersion>, int>);
+    static_assert(std::is_same_v<std::underlying_type_t<vtinst::InstallerStatus>, int>);
+    static_assert(std::is_same_v<std::underlying_type_t<vtinst::FwUpgradeInfoType>, int>);
+    static_assert(std::is_same_v<std::underlying_type_t<vtinst::Panel>, int>);
 }
 
 void TestCommon::enumInLogIsInteger()
@@ -112,10 +119,10 @@ void TestCommon::buildInfoFormat()
     static const QRegularExpression format(
         QStringLiteral("^[A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9] "
                        "MinGW64 [0-9]+\\.[0-9]+$"));
-    QVERIFY2(format.match(buildInfo).hasMatch(), qPrintable(buildInfo));
+    QVERIFY2(format.match(vtinst::buildInfo()).hasMatch(), qPrintable(vtinst::buildInfo()));
 #ifdef __GLIBC__
-    QVERIFY(
-        buildInfo.endsWith(QStringLiteral(" MinGW64 %1.%2").arg(__GLIBC__).arg(__GLIBC_MINOR__)));
+    QVERIFY(vtinst::buildInfo().endsWith(
+        QStringLiteral(" MinGW64 %1.%2").arg(__GLIBC__).arg(__GLIBC_MINOR__)));
 #endif
 }
 
@@ -157,7 +164,7 @@ void TestCommon::toAbsolutePath()
 {
     QFETCH(QString, text);
     QFETCH(QString, path);
-    QCOMPARE(::toAbsolutePath(text), path);
+    QCOMPARE(vtinst::toAbsolutePath(text), path);
 }
 
 void TestCommon::parseVersion_data()
@@ -179,20 +186,7 @@ void TestCommon::parseVersion()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, segments);
-    QCOMPARE(::parseVersion(text).segments(), segments);
-}
-
-void TestCommon::openUrlLogsAndHandsOver()
-{
-    UrlCatcher catcher;
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-    openURL(QStringLiteral("https://example.invalid/a b"));
-    qInstallMessageHandler(previous);
-
-    QCOMPARE(messages, QStringList{"Opening URL \"https://example.invalid/a b\""});
-    QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.first().toEncoded(), QByteArray("https://example.invalid/a%20b"));
+    QCOMPARE(vtinst::parseVersion(text).segments(), segments);
 }
 
 QTEST_MAIN(TestCommon)

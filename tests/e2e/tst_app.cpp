@@ -149,7 +149,7 @@ void AppTest::startShowsLandingPanel()
     if (m_online)
         return;
     QTRY_COMPARE(m_log->texts().count("Server data download failed. Will use local binaries."), 1);
-    const QDir dataDir = appDataDir();
+    const QDir dataDir = vtinst::appDataDir();
     for (const QString &name :
          QStringList{"VantorApp.ino.bin", "morvane.bin", "tilsor.bin", "perilo.bin"})
         QCOMPARE(readFile(dataDir.filePath(name)), FlashLayout::readImage(name));
@@ -169,10 +169,11 @@ void AppTest::updateOfferAndImages()
     QTest::mouseClick(dialog->findChild<QPushButton *>("no-button"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
 
-    const QDir dataDir = appDataDir();
+    const QDir dataDir = vtinst::appDataDir();
     // The keys are listed in the order of the variants they replace.
     for (int variant = vtinst::TARNEL; variant <= vtinst::PERILO; ++variant) {
-        const QString local = dataDir.filePath(binaryFilename(vtinst::BinaryVersion(variant)));
+        const QString local = dataDir.filePath(
+            vtinst::binaryFilename(vtinst::BinaryVersion(variant)));
         QTRY_COMPARE(readFile(local), FlashLayout::readImage(servedImages[variant].second));
     }
 }
@@ -293,7 +294,7 @@ void AppTest::wizardChoosesVariant()
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
     QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
-    const QByteArray image = readFile(appDataDir().filePath("morvane.bin"));
+    const QByteArray image = readFile(vtinst::appDataDir().filePath("morvane.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
 }
@@ -313,7 +314,7 @@ void AppTest::otherBoardsPanelChoosesVariant()
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
     QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
-    const QByteArray image = readFile(appDataDir().filePath("tilsor.bin"));
+    const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
 }
@@ -368,7 +369,7 @@ void AppTest::dataDirectoryOpensInFileManager()
     QTest::keyClick(window(), Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_L, Qt::ControlModifier);
 
-    const QByteArray expected = QDir::toNativeSeparators(appDataDir().absolutePath()).toUtf8()
+    const QByteArray expected = QDir::toNativeSeparators(vtinst::appDataDir().absolutePath()).toUtf8()
                                 + "\n";
     QTRY_COMPARE(readFile(record), expected + expected);
     QCOMPARE(m_log->texts().count("Appdata requested."), 2);
@@ -414,11 +415,8 @@ int main(int argc, char **argv)
         qputenv("VTINST_SERVER_URL", "http://127.0.0.1:1/api/v2/installer");
     }
 
-    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
-    App::setupLocalData();
-    App::setupLogging();
-    App app(argc, argv);
+    App::startUp();
+    App app(argc, argv, vtinst::AppConfig::fromEnvironment());
     AppTest test(online);
     return QTest::qExec(&test, argc, argv);
 }

@@ -88,10 +88,11 @@ private slots:
 
 private:
     Installer *makeInstaller();
-    QString dataFile(const QString &name) const { return appDataDir().filePath(name); }
+    QString dataFile(const QString &name) const { return vtinst::appDataDir().filePath(name); }
 
     std::unique_ptr<QObject> owner;
     std::unique_ptr<TestHttpServer> server;
+    QUrl documentUrl;
     Robot *robot = nullptr;
 };
 
@@ -104,12 +105,12 @@ void TestInstaller::initTestCase()
 
 void TestInstaller::init()
 {
-    QDir dir = appDataDir();
+    QDir dir = vtinst::appDataDir();
     QVERIFY(dir.removeRecursively());
     QVERIFY(dir.mkpath(QStringLiteral(".")));
     server = std::make_unique<TestHttpServer>();
     QVERIFY(server->listen());
-    qputenv("VTINST_SERVER_URL", server->url(documentPath).toUtf8());
+    documentUrl = QUrl(server->url(documentPath));
 }
 
 void TestInstaller::cleanup()
@@ -124,7 +125,9 @@ Installer *TestInstaller::makeInstaller()
     robot = new Robot(owner.get());
     // Serial ports are never enumerated: the robot finds no board.
     robot->setPortSource([] { return QList<Robot::PortInfo>(); });
-    return new Installer(robot, owner.get());
+    vtinst::AppConfig config = vtinst::AppConfig::defaults();
+    config.serverDocumentUrl = documentUrl;
+    return new Installer(robot, owner.get(), config);
 }
 
 void TestInstaller::construction()
@@ -133,7 +136,6 @@ void TestInstaller::construction()
     LogCapture log;
     Installer *installer = makeInstaller();
     QSignalSpy statuses(installer, &Installer::statusChanged);
-    const QString url = server->url(documentPath);
 
     QStringList own = log.texts();
     own.removeIf([](const QString &text) { return text.startsWith("Changed robot's firmware"); });
@@ -143,16 +145,11 @@ void TestInstaller::construction()
                  QStringLiteral("Installer started.\n"
                                 "        Installer version: 0.4.2\n"
                                 "        Build:             ")
-                     + buildInfo,
+                     + vtinst::buildInfo(),
                  QStringLiteral("Checking for updates."),
                  QStringLiteral("Downloading server data"),
-                 QStringLiteral("Using the server data URL from VTINST_SERVER_URL: \"%1\"").arg(url),
                  QStringLiteral("Installer status changed to  \"READY\""),
              }));
-    for (const LogCapture::Message &message : log.messages()) {
-        if (message.text.startsWith(QLatin1String("Using the server data URL")))
-            QCOMPARE(message.type, QtWarningMsg);
-    }
 
     QTRY_VERIFY(log.texts().contains(QStringLiteral("Your version is up to date.")));
     QCOMPARE(statuses.count(), 0);
@@ -367,7 +364,7 @@ void TestInstaller::savesImages()
     QCOMPARE(readFile(dataFile("morvane.bin")), replaced ? body : old);
     QCOMPARE(log.startingWith(QStringLiteral("Saving ")).size(), replaced ? 1 : 0);
     // No temporary file is left behind.
-    QCOMPARE(appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("morvane.bin"));
+    QCOMPARE(vtinst::appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("morvane.bin"));
 }
 
 void TestInstaller::keepsImageWhenSaveFails()
@@ -398,7 +395,7 @@ void TestInstaller::keepsImageWhenSaveFails()
     QVERIFY(failed);
     QCOMPARE(log.startingWith(QStringLiteral("Saving  \"perilo.bin\"")).size(), 1);
     QCOMPARE(readFile(dataFile("perilo.bin")), old);
-    QCOMPARE(appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("perilo.bin"));
+    QCOMPARE(vtinst::appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("perilo.bin"));
 }
 
 void TestInstaller::keepsImagesWithoutServer_data()
@@ -412,11 +409,9 @@ void TestInstaller::keepsImagesWithoutServer()
 {
     QFETCH(bool, reachable);
     if (!reachable) {
-        qputenv("VTINST_SERVER_URL",
-                QStringLiteral("http://127.0.0.1:%1%2")
-                    .arg(TestHttpServer::closedPort())
-                    .arg(documentPath)
-                    .toUtf8());
+        documentUrl = QUrl(QStringLiteral("http://127.0.0.1:%1%2")
+                               .arg(TestHttpServer::closedPort())
+                               .arg(documentPath));
     }
     const QStringList files = {"VantorApp.ino.bin", "morvane.bin", "tilsor.bin", "perilo.bin"};
     for (const QString &file : files)
@@ -431,7 +426,7 @@ void TestInstaller::keepsImagesWithoutServer()
     QVERIFY(!log.texts().contains(QStringLiteral("Comparing versions")));
     for (const QString &file : files)
         QCOMPARE(readFile(dataFile(file)), image(file.toUtf8()));
-    QCOMPARE(appDataDir().entryList(QDir::Files | QDir::Hidden).size(), files.size());
+    QCOMPARE(vtinst::appDataDir().entryList(QDir::Files | QDir::Hidden).size(), files.size());
 }
 
 void TestInstaller::upgradeStatuses()
@@ -446,7 +441,7 @@ void TestInstaller::upgradeStatuses()
     Installer *installer = makeInstaller();
     QStringList events;
     connect(installer, &Installer::statusChanged, this, [&](vtinst::InstallerStatus status) {
-        events.append(installerStatusName(status));
+        events.append(vtinst::installerStatusName(status));
     });
     connect(robot,
             &Robot::fwUpgradeInfo,

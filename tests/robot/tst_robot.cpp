@@ -117,7 +117,7 @@ void TestRobot::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
     // As at start-up: the data directory is the current directory.
-    m_dataDir = appDataDir().absolutePath();
+    m_dataDir = vtinst::appDataDir().absolutePath();
     QVERIFY(QDir().mkpath(m_dataDir));
     QVERIFY(QDir::setCurrent(m_dataDir));
     m_dataDir = QDir::currentPath();

@@ -317,7 +317,7 @@ void TestMainWindow::recognisedDrop()
     const QString emitted = requested.at(0).at(0).toString();
     QCOMPARE(emitted, filename);
     // What the robot makes of it.
-    QCOMPARE(toAbsolutePath(emitted), path);
+    QCOMPARE(vtinst::toAbsolutePath(emitted), path);
 }
 
 void TestMainWindow::unrecognisedDrop_data()
