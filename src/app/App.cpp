@@ -2,7 +2,6 @@
 
 #include "Footer.h"
 #include "Installer.h"
-#include "Label.h"
 #include "MainWidget.h"
 #include "MainWindow.h"
 #include "MessageHandler.h"
@@ -106,23 +105,11 @@ void App::connectSignals()
 
 void App::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg)
 {
-    MainWidget *mainWidget = mainWindow->mainWidget();
-    switch (type) {
-    case vtinst::SUCCESS:
-    case vtinst::INFO:
-        qInfo() << msg;
-        mainWidget->setStatusText(msg);
-        break;
-    case vtinst::PROGRESS:
-        qInfo() << msg;
-        mainWidget->setStatusText(QStringLiteral("Uploading: ") + msg + QStringLiteral("%"));
-        break;
-    case vtinst::ERROR:
+    if (type == vtinst::ERROR)
         qCritical("FwUpgradeInfo: %s", msg.toUtf8().constData());
-        mainWidget->setStatusText(msg);
-        mainWidget->statusLabel()->setClassName(QStringLiteral("error"));
-        break;
-    }
+    else
+        qInfo() << msg;
+    mainWindow->mainWidget()->showUpgradeReport(type, msg);
 }
 
 void App::onCustomUploadRequest(const QString &filename)

@@ -82,6 +82,11 @@ void Robot::changeFirmware(vtinst::BinaryVersion version)
     emit fwFilenameChanged(m_firmwareFilename);
 }
 
+bool Robot::isUploading() const
+{
+    return !m_process.isNull();
+}
+
 void Robot::uploadFirmware()
 {
     if (m_process) {

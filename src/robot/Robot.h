@@ -35,6 +35,8 @@ public:
     void findPort();
     void setFirmwareFilename(QString filename);
     void uploadFirmware();
+    // True while the flashing tool runs, from its start until it has ended.
+    bool isUploading() const;
 
     // Where findPort() takes its ports from; systemPorts() unless replaced.
     void setPortSource(PortSource source);

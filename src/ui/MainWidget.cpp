@@ -51,6 +51,23 @@ void MainWidget::setStatusText(const QString &text)
     qDebug("Set status label text to '%s'", qUtf8Printable(text));
 }
 
+void MainWidget::showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString &text)
+{
+    switch (type) {
+    case vtinst::SUCCESS:
+    case vtinst::INFO:
+        setStatusText(text);
+        break;
+    case vtinst::PROGRESS:
+        setStatusText(QStringLiteral("Uploading: ") + text + QStringLiteral("%"));
+        break;
+    case vtinst::ERROR:
+        setStatusText(text);
+        m_statusLabel->setClassName(QStringLiteral("error"));
+        break;
+    }
+}
+
 PanelContainer *MainWidget::panelContainer() const
 {
     return m_panelContainer;

@@ -21,6 +21,8 @@ public:
 
     // Shows the text in the "info" style; an empty text hides the line.
     void setStatusText(const QString &text);
+    // Shows one report of a firmware upgrade on the status line.
+    void showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString &text);
 
     PanelContainer *panelContainer() const;
     Footer *footer() const;

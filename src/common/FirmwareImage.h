@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vtinst {
+
+// What is written at 0x10000 must be a whole ESP32 application image: the
+// board boots nothing else, and a cut-short image is only found out there.
+namespace firmwareImage {
+
+// The application partition's size in the partition table that the
+// installer writes; a larger image would overwrite the next partition.
+constexpr qint64 maxSize = 0x140000;
+
+// Why the bytes are not a whole ESP32 application image no larger than
+// maxSize (header, segments inside the data, checksum byte, and the
+// appended SHA-256 when the header says there is one); empty when they are.
+QString problem(const QByteArray &data);
+
+// The same for a file, which must also be a regular, readable file; a
+// device or pipe is never opened, so the check cannot block.
+QString fileProblem(const QString &path);
+
+} // namespace firmwareImage
+} // namespace vtinst
