@@ -12,9 +12,14 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
+#include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -66,12 +71,20 @@ void App::connectSignals()
             &Installer::statusChanged,
             panelContainer,
             &PanelContainer::onInstallerStatusChange);
-    connect(installer,
-            &Installer::newInstallerAvailable,
-            mainWindow,
-            &MainWindow::onInstallerUpdateAvailable);
+    connect(installer, &Installer::newInstallerAvailable, this, &App::offerUpdate);
+    // Queued: an upgrade can start right after one ends (a dropped file), and
+    // the held offer must then go on waiting.
+    connect(
+        installer,
+        &Installer::statusChanged,
+        this,
+        [this] {
+            if (!m_heldOffer.isEmpty() && !installer->isUpgrading())
+                offerUpdate(std::exchange(m_heldOffer, QJsonObject()));
+        },
+        Qt::QueuedConnection);
+    // The main widget shows each report on the status line and the panels.
     connect(robot, &Robot::fwUpgradeInfo, this, &App::onFwUpgradeInfo);
-    connect(robot, &Robot::fwUpgradeInfo, panelContainer, &PanelContainer::onFwUpgradeInfo);
     connect(panelContainer,
             &PanelContainer::upgradeBtnClicked,
             installer,
@@ -83,6 +96,8 @@ void App::connectSignals()
     connect(panelContainer,
             &PanelContainer::altTarnelBtnClicked,
             [this, panelContainer](vtinst::BinaryVersion version) {
+                if (!firmwareChoiceAllowed())
+                    return;
                 robot->changeFirmware(version);
                 panelContainer->setPanel(vtinst::HOME);
             });
@@ -92,7 +107,7 @@ void App::connectSignals()
         wizard->setAttribute(Qt::WA_DeleteOnClose);
         connect(wizard, &TarnelTest::firmwareVersionChosen, [this](vtinst::BinaryVersion version) {
             qDebug() << "Fw ver chosen" << version;
-            if (version != vtinst::UNKNOWN)
+            if (version != vtinst::UNKNOWN && firmwareChoiceAllowed())
                 robot->changeFirmware(version);
         });
         wizard->show();
@@ -101,6 +116,29 @@ void App::connectSignals()
             &Robot::fwFilenameChanged,
             mainWidget->footer(),
             &Footer::onFirmwareFilenameChanged);
+    connect(this, &QGuiApplication::lastWindowClosed, this, &App::onLastWindowClosed);
+}
+
+void App::offerUpdate(const QJsonObject &installerObj)
+{
+    // The offer's Update button ends the program, which would end a running
+    // write half-way; it waits until the user has seen the upgrade's result.
+    if (installer->isUpgrading()) {
+        qInfo("A firmware upgrade is running; the update offer waits until it has ended.");
+        m_heldOffer = installerObj;
+        return;
+    }
+    mainWindow->onInstallerUpdateAvailable(installerObj);
+}
+
+bool App::firmwareChoiceAllowed() const
+{
+    // The running upgrade writes the firmware it started with, and the footer
+    // names that firmware until the user has acknowledged the result.
+    if (!installer->isUpgrading())
+        return true;
+    qWarning("A firmware upgrade is running; the firmware choice is not changed.");
+    return false;
 }
 
 void App::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg)
@@ -109,7 +147,11 @@ void App::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg)
         qCritical("FwUpgradeInfo: %s", msg.toUtf8().constData());
     else
         qInfo() << msg;
-    mainWindow->mainWidget()->showUpgradeReport(type, msg);
+    MainWidget *mainWidget = mainWindow->mainWidget();
+    // A refused drop is explained until the running upload has its result.
+    if (type == vtinst::SUCCESS || type == vtinst::ERROR)
+        mainWidget->setStatusNote(QString());
+    mainWidget->showUpgradeReport(type, msg);
 }
 
 void App::onCustomUploadRequest(const QString &filename)
@@ -117,10 +159,19 @@ void App::onCustomUploadRequest(const QString &filename)
     qInfo() << "Custom upload requested: " << filename;
     // A second tool on the same port would corrupt the flash; the running
     // upgrade also keeps the firmware choice it started with.
-    if (installer->isUpgrading()) {
-        qWarning("A firmware upgrade is running; the dropped file is not uploaded.");
+    if (robot->isUploading()) {
+        const QString refused = QStringLiteral(
+            "A firmware upgrade is running; the dropped file is not uploaded.");
+        qWarning("%s", qUtf8Printable(refused));
+        // Progress reports replace the status text several times a second;
+        // a note stays under each of them until the upload has its result.
+        mainWindow->mainWidget()->setStatusNote(refused);
         return;
     }
+    // The tool has ended and its result waits for OK: the new file is a new
+    // upgrade, so the finished one ends as if OK had been pressed.
+    if (installer->isUpgrading())
+        installer->finishFirmwareUpgrade();
     mainWindow->mainWidget()->panelContainer()->setPanel(vtinst::HOME);
     robot->setFirmwareFilename(filename);
     installer->startFirmwareUpgrade();
@@ -129,10 +180,30 @@ void App::onCustomUploadRequest(const QString &filename)
 void App::openAppData()
 {
     qInfo("Appdata requested.");
-    const QString path = QDir::toNativeSeparators(vtinst::appDataDir().absolutePath());
+    const QString path = vtinst::appDataDir().absolutePath();
     // The file manager runs on its own and may outlive the installer; nobody
     // waits for it or reads its outcome, so no process object is kept.
-    QProcess::startDetached(platform::fileManagerProgram(), {path});
+#ifndef Q_OS_MACOS
+    if (QProcess::startDetached(platform::fileManagerProgram(), {QDir::toNativeSeparators(path)}))
+        return;
+#endif
+    // The desktop's own way to open a folder, where no file manager program
+    // is installed (and the native one on macOS).
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    qWarning("Couldn't open the data directory in a file manager; it is %s",
+             qUtf8Printable(QDir::toNativeSeparators(path)));
+    mainWindow->mainWidget()->setStatusText(
+        QStringLiteral("The installer's files are in %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void App::onLastWindowClosed()
+{
+    // Nothing asks before closing; the robot ends a running tool when the
+    // program ends, and the log tells why the write stopped.
+    if (robot->isUploading())
+        qWarning("The window was closed while the firmware was being written; the write is "
+                 "ended.");
 }
 
 void App::startUp()

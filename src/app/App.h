@@ -4,6 +4,7 @@
 #include "Common.h"
 
 #include <QApplication>
+#include <QJsonObject>
 
 class Installer;
 class MainWindow;
@@ -24,7 +25,11 @@ public:
     static void startUp();
     static void setupLocalData();
     static void setupLogging();
-    static void openAppData();
+
+public slots:
+    // Shows the local data directory in the file manager, or its path on
+    // the status line where nothing can show it.
+    void openAppData();
 
 private slots:
     void onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg);
@@ -33,8 +38,16 @@ private slots:
 private:
     void loadStyleSheet();
     void connectSignals();
+    // Shows the newer installer's offer, or holds it while an upgrade runs.
+    void offerUpdate(const QJsonObject &installerObj);
+    // Whether a board chosen on the other-boards panel or in the wizard may
+    // change the firmware; logs why not.
+    bool firmwareChoiceAllowed() const;
+    void onLastWindowClosed();
 
     Installer *installer;
     Robot *robot;
     MainWindow *mainWindow;
+    // A newer installer's offer that came during an upgrade; empty otherwise.
+    QJsonObject m_heldOffer;
 };

@@ -46,9 +46,19 @@ void MainWidget::setStatusText(const QString &text)
     // it changes.
     if (m_statusLabel->className() != QLatin1String("info"))
         m_statusLabel->setClassName(QStringLiteral("info"));
-    m_statusLabel->setText(text);
-    m_statusLabel->setVisible(!text.isEmpty());
-    qDebug("Set status label text to '%s'", qUtf8Printable(text));
+    m_statusText = text;
+    const QString shown = m_statusNote.isEmpty() ? text : text + QLatin1Char('\n') + m_statusNote;
+    m_statusLabel->setText(shown);
+    m_statusLabel->setVisible(!shown.isEmpty());
+    qDebug("Set status label text to '%s'", qUtf8Printable(shown));
+}
+
+void MainWidget::setStatusNote(const QString &note)
+{
+    if (note == m_statusNote)
+        return;
+    m_statusNote = note;
+    setStatusText(m_statusText);
 }
 
 void MainWidget::showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString &text)
@@ -66,6 +76,7 @@ void MainWidget::showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString
         m_statusLabel->setClassName(QStringLiteral("error"));
         break;
     }
+    m_panelContainer->onFwUpgradeInfo(type, text);
 }
 
 PanelContainer *MainWidget::panelContainer() const

@@ -21,6 +21,9 @@ public:
 
     // Shows the text in the "info" style; an empty text hides the line.
     void setStatusText(const QString &text);
+    // A second line kept under every status text until it is set empty: a
+    // notice that the texts following it must not wipe at once.
+    void setStatusNote(const QString &note);
     // Shows one report of a firmware upgrade on the status line.
     void showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString &text);
 
@@ -39,4 +42,6 @@ private:
     Footer *m_footer;
     QLabel *m_robotImage;
     Label *m_statusLabel;
+    QString m_statusText;
+    QString m_statusNote;
 };

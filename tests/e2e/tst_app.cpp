@@ -9,13 +9,15 @@
 #include "Common.h"
 #include "FlashLayout.h"
 #include "Label.h"
+#include "ListeningSocket.h"
 #include "LogCapture.h"
-#include "LoopbackFileServer.h"
 #include "MainWindow.h"
 #include "Robot.h"
 #include "TarnelTest.h"
 #include "TestFiles.h"
+#include "TestHttpServer.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,9 +29,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstring>
@@ -40,6 +44,11 @@ namespace {
 constexpr int flashTimeout = 60000;
 const QString notice = QStringLiteral(
     "This Installer version will only work\nwith the new application \u2013 Ravelo.");
+const QString uploaded = QStringLiteral("Firmware has been uploaded successfully.");
+const QString refusedDrop = QStringLiteral(
+    "A firmware upgrade is running; the dropped file is not uploaded.");
+const QString refusedChoice = QStringLiteral(
+    "A firmware upgrade is running; the firmware choice is not changed.");
 
 // The images that the online server hands out: each key gets another
 // variant's stand-in, so a replaced local file is told from the old one.
@@ -50,6 +59,42 @@ const QList<QPair<QString, QString>> servedImages = {
     {"VantorApp_perilo", "VantorApp.ino.bin"},
 };
 
+QString loopbackUrl(quint16 port, const QString &path)
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+}
+
+// Takes the place of the file manager for folders: receives what the
+// desktop services are asked to open for file URLs while it exists.
+class FolderCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    FolderCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Replaces PATH while it exists.
+class PathOverride
+{
+public:
+    explicit PathOverride(const QByteArray &path)
+        : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", path);
+    }
+    ~PathOverride() { qputenv("PATH", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+
 } // namespace
 
 class AppTest : public QObject
@@ -57,39 +102,57 @@ class AppTest : public QObject
     Q_OBJECT
 
 public:
-    explicit AppTest(bool online)
+    AppTest(bool online, qintptr serverSocket)
         : m_online(online)
+        , m_serverSocket(serverSocket)
     {}
 
 private Q_SLOTS:
     void initTestCase();
     void startShowsLandingPanel();
-    void updateOfferAndImages();
+    void updateOfferWaitsForTheUpgrade();
     void upgradeStepByStep();
     void noBoard();
     void wizardChoosesVariant();
     void otherBoardsPanelChoosesVariant();
+    void boardChoicesDuringUpgradeChangeNothing();
     void droppedFileIsFlashed();
+    void dropAfterResultStartsNewUpgrade();
+    void returnOnUnknownFileWritesNothing();
     void dataDirectoryOpensInFileManager();
+    void dataDirectoryWithoutFileManagerProgram_data();
+    void dataDirectoryWithoutFileManagerProgram();
+    void closingDuringWriteIsLogged();
 
 private:
     MainWindow *window() const;
     template<typename T>
     T *widget(const char *objectName) const;
     QPushButton *visibleButton(QWidget *parent, const char *objectName) const;
+    TarnelTest *openWizard();
     QString statusText() const;
     QString footerText() const;
     // Writes what the robot has selected to a fresh simulated board, starting
-    // with `start`, and returns the flash it leaves.
-    QByteArray flashWith(const std::function<void()> &start);
+    // with `start`, and returns the flash it leaves. `duringWrite` runs once
+    // esptool has reported its first progress; the board is then paced like
+    // a real link, so that the write goes on for a while.
+    QByteArray flashWith(const std::function<void()> &start,
+                         const std::function<void()> &duringWrite = {});
     void acknowledgeResult();
     void dropText(const QString &text);
+    void serveOnlineSite();
 
     bool m_online;
+    // Listens since before the application existed; the installer's request
+    // waits in it until the server takes it over.
+    qintptr m_serverSocket;
+    TestHttpServer *m_server = nullptr;
     // Made once the test run has installed its own message handler.
     std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_work;
     Robot *m_robot = nullptr;
+    // The simulated board of the write in progress, the only port the robot sees.
+    QString m_boardPort;
 };
 
 MainWindow *AppTest::window() const
@@ -118,6 +181,18 @@ QPushButton *AppTest::visibleButton(QWidget *parent, const char *objectName) con
     return nullptr;
 }
 
+TarnelTest *AppTest::openWizard()
+{
+    QTest::mouseClick(widget<QPushButton>("tarnel-test-button"), Qt::LeftButton);
+    TarnelTest *wizard = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *candidate = qobject_cast<TarnelTest *>(widget);
+        if (candidate && candidate->isVisible())
+            wizard = candidate;
+    }
+    return wizard;
+}
+
 QString AppTest::statusText() const
 {
     return widget<Label>("status-label")->text();
@@ -128,16 +203,38 @@ QString AppTest::footerText() const
     return widget<QLabel>("fw-version-label")->text();
 }
 
+void AppTest::serveOnlineSite()
+{
+    QJsonArray env;
+    for (const auto &[key, served] : servedImages) {
+        m_server->serve("/fw/" + served, FlashLayout::readImage(served));
+        env.append(QJsonObject{{"name", key}, {"url", m_server->url("/fw/" + served)}});
+    }
+    const QJsonObject installer{{"version", "0.4.3"},
+                                {"update_message", "Faster uploads & a new wizard."},
+                                {"url",
+                                 QJsonObject{{"windows", "https://example.invalid/setup.exe"}}}};
+    m_server->serve("/api/v2/installer",
+                    QJsonDocument(QJsonObject{{"installer", installer}, {"env", env}}).toJson());
+}
+
 void AppTest::initTestCase()
 {
     QVERIFY(window());
     QVERIFY(window()->isVisible());
     m_robot = qApp->findChild<Robot *>();
     QVERIFY(m_robot);
-    // Only the simulated board, never a real serial port of this machine.
-    m_robot->setPortSource([] { return Robot::withSimulatedBoard({}); });
+    // Only the simulated board, never a real serial port of this machine. The
+    // board takes a new port for every write, so the test names it itself.
+    m_robot->setPortSource([this] {
+        QList<Robot::PortInfo> ports;
+        if (!m_boardPort.isEmpty())
+            ports.append({0x0403, 0x6015, m_boardPort});
+        return ports;
+    });
     QVERIFY(m_work.isValid());
     m_log = std::make_unique<LogCapture>();
+    m_server = new TestHttpServer(this);
 }
 
 void AppTest::startShowsLandingPanel()
@@ -155,13 +252,35 @@ void AppTest::startShowsLandingPanel()
         QCOMPARE(readFile(dataDir.filePath(name)), FlashLayout::readImage(name));
 }
 
-void AppTest::updateOfferAndImages()
+void AppTest::updateOfferWaitsForTheUpgrade()
 {
     if (!m_online)
         QSKIP("The server offers nothing offline.");
 
-    QPointer<QWidget> dialog;
-    QTRY_VERIFY((dialog = window()->findChild<QWidget *>("update-dialog")) && dialog->isVisible());
+    QTest::mouseClick(widget<QPushButton>("landing-ok-button"), Qt::LeftButton);
+    QPointer<QWidget> dialog = window()->findChild<QWidget *>("update-dialog");
+    QVERIFY(dialog);
+
+    const QByteArray flash = flashWith(
+        [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); },
+        [&] {
+            // The server answers only now, while esptool writes.
+            QVERIFY(m_server->listen(m_serverSocket));
+            serveOnlineSite();
+            QTRY_VERIFY_WITH_TIMEOUT(m_log->texts().contains("Your version is older."),
+                                     flashTimeout);
+            QVERIFY(m_robot->isUploading());
+            QVERIFY2(!dialog->isVisible(), "The offer covers the bar of a running write.");
+        });
+    QCOMPARE(statusText(), uploaded);
+    // The write went on to its end, with the image that was selected.
+    const QByteArray image = FlashLayout::readImage("VantorApp.ino.bin");
+    QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
+    QVERIFY2(!dialog->isVisible(), "The offer came before the user saw the result.");
+
+    // After OK the offer is shown.
+    acknowledgeResult();
+    QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->findChild<QLabel *>("update-title-label")->text(),
              QStringLiteral("New Installer version (0.4.3) is available."));
     QCOMPARE(dialog->findChild<QLabel *>("update-overview-label")->text(),
@@ -169,8 +288,9 @@ void AppTest::updateOfferAndImages()
     QTest::mouseClick(dialog->findChild<QPushButton *>("no-button"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
 
+    // The new images replace the local ones; the keys are listed in the
+    // order of the variants they replace.
     const QDir dataDir = vtinst::appDataDir();
-    // The keys are listed in the order of the variants they replace.
     for (int variant = vtinst::TARNEL; variant <= vtinst::PERILO; ++variant) {
         const QString local = dataDir.filePath(
             vtinst::binaryFilename(vtinst::BinaryVersion(variant)));
@@ -178,22 +298,36 @@ void AppTest::updateOfferAndImages()
     }
 }
 
-QByteArray AppTest::flashWith(const std::function<void()> &start)
+QByteArray AppTest::flashWith(const std::function<void()> &start,
+                              const std::function<void()> &duringWrite)
 {
     static int session = 0;
     const QString flashFile = m_work.filePath(QStringLiteral("flash-%1.bin").arg(++session));
     BoardSim board;
-    if (!board.start(flashFile, {"--once"}))
+    if (!board.start(flashFile, duringWrite ? QStringList{"--throttle"} : QStringList{}))
         return QByteArray();
-    qputenv("VTINST_SIMULATED_BOARD", board.portUrl().toUtf8());
+
+    int progressReports = 0;
+    bool result = false;
+    const auto connection = connect(m_robot,
+                                    &Robot::fwUpgradeInfo,
+                                    this,
+                                    [&](vtinst::FwUpgradeInfoType type) {
+                                        progressReports += type == vtinst::PROGRESS;
+                                        result = result || type == vtinst::SUCCESS
+                                                 || type == vtinst::ERROR;
+                                    });
+    m_boardPort = board.portUrl();
     start();
-    const bool done = QTest::qWaitFor(
-        [this] {
-            return statusText() == QLatin1String("Firmware has been uploaded successfully.")
-                   || widget<Label>("status-label")->className() == QLatin1String("error");
-        },
-        flashTimeout);
-    qunsetenv("VTINST_SIMULATED_BOARD");
+    bool done = result || m_robot->isUploading();
+    if (done && duringWrite) {
+        done = QTest::qWaitFor([&] { return progressReports > 0 || result; }, flashTimeout);
+        if (done)
+            duringWrite();
+    }
+    done = done && QTest::qWaitFor([&] { return result; }, flashTimeout);
+    m_boardPort.clear();
+    disconnect(connection);
     if (!done || !board.waitForExit())
         return QByteArray();
     return readFile(flashFile);
@@ -211,7 +345,9 @@ void AppTest::acknowledgeResult()
 
 void AppTest::upgradeStepByStep()
 {
-    QTest::mouseClick(widget<QPushButton>("landing-ok-button"), Qt::LeftButton);
+    // Online, the landing panel was left for the upgrade that held the offer.
+    if (!m_online)
+        QTest::mouseClick(widget<QPushButton>("landing-ok-button"), Qt::LeftButton);
     QCOMPARE(widget<QStackedWidget>("panel-container")->currentIndex(), int(vtinst::HOME));
     QCOMPARE(statusText(), QStringLiteral("Ready"));
     QPushButton *upgrade = widget<QPushButton>("upgrade-button");
@@ -234,7 +370,7 @@ void AppTest::upgradeStepByStep()
     const QByteArray flash = flashWith([&] { QTest::mouseClick(upgrade, Qt::LeftButton); });
     disconnect(connection);
 
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusText(), uploaded);
     QVERIFY(!progressSeen.isEmpty());
     for (const auto &[value, text] : progressSeen)
         QCOMPARE(text, QStringLiteral("Uploading: %1%").arg(value));
@@ -273,14 +409,8 @@ void AppTest::noBoard()
 
 void AppTest::wizardChoosesVariant()
 {
-    QTest::mouseClick(widget<QPushButton>("tarnel-test-button"), Qt::LeftButton);
-    QPointer<TarnelTest> wizard;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<TarnelTest *>(widget))
-            wizard = candidate;
-    }
+    QPointer<TarnelTest> wizard = openWizard();
     QVERIFY(wizard);
-    QVERIFY(wizard->isVisible());
 
     QTest::mouseClick(visibleButton(wizard, "tarnel-test__start-button"), Qt::LeftButton);
     // No cutout, then insulation: the Morvane.
@@ -293,7 +423,7 @@ void AppTest::wizardChoosesVariant()
 
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusText(), uploaded);
     const QByteArray image = readFile(vtinst::appDataDir().filePath("morvane.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -313,9 +443,59 @@ void AppTest::otherBoardsPanelChoosesVariant()
 
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusText(), uploaded);
     const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
+    acknowledgeResult();
+}
+
+void AppTest::boardChoicesDuringUpgradeChangeNothing()
+{
+    // The Tilsor is selected from the flow before; the upgrade writes it.
+    QCOMPARE(footerText(), QStringLiteral("tilsor.bin"));
+    QStackedWidget *panels = widget<QStackedWidget>("panel-container");
+    // A wizard left open, to be answered while the board is written.
+    QPointer<TarnelTest> wizard = openWizard();
+    QVERIFY(wizard);
+    QTest::mouseClick(visibleButton(wizard, "tarnel-test__start-button"), Qt::LeftButton);
+    m_log->clear();
+
+    const QByteArray flash = flashWith(
+        [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); },
+        [&] {
+            // No cutout, then insulation: the Morvane.
+            QTest::mouseClick(visibleButton(wizard, "tarnel-right-btn"), Qt::LeftButton);
+            QTest::mouseClick(visibleButton(wizard, "tarnel-right-btn"), Qt::LeftButton);
+            QVERIFY(m_log->texts().contains("Fw ver chosen 1"));
+            wizard->close();
+
+            // "Other boards", then the Perilo on its panel (clicked even where
+            // the panel does not open while writing).
+            QTest::mouseClick(widget<QPushButton>("alt-tarnel-button"), Qt::LeftButton);
+            widget<QPushButton>("perilo-btn")->click();
+
+            QVERIFY(m_robot->isUploading());
+            QCOMPARE(footerText(), QStringLiteral("tilsor.bin"));
+            QCOMPARE(m_log->texts().count(refusedChoice), 2);
+            QVERIFY(!m_log->texts().contains("Set status label text to 'Ready'"));
+            // The next progress report is on the line.
+            QTRY_VERIFY(statusText().startsWith(QLatin1String("Uploading: ")));
+            // The board panel stays closed over the bar: the main widget's
+            // part of this fault, mended on the widgets' branch.
+            QEXPECT_FAIL("",
+                         "The other-boards panel opens over the bar until the main widget "
+                         "refuses it during an upgrade",
+                         Continue);
+            QCOMPARE(panels->currentIndex(), int(vtinst::HOME));
+        });
+
+    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(footerText(), QStringLiteral("tilsor.bin"));
+    const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
+    QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
+    QVERIFY(!m_log->texts().contains("Set status label text to 'Ready'"));
+    // Back to the OK button, where the board panel was let open.
+    panels->setCurrentIndex(vtinst::HOME);
     acknowledgeResult();
 }
 
@@ -338,21 +518,92 @@ void AppTest::droppedFileIsFlashed()
     const QString other = m_work.filePath("other.bin");
     QVERIFY(writeFile(other, FlashLayout::readImage("tilsor.bin")));
 
+    // Every progress text after the refused drop still says why it was refused.
+    QStringList progressTexts;
+    const auto connection = connect(m_robot,
+                                    &Robot::fwUpgradeInfo,
+                                    this,
+                                    [&](vtinst::FwUpgradeInfoType type) {
+                                        if (type == vtinst::PROGRESS)
+                                            progressTexts.append(statusText());
+                                    });
     const QByteArray flash = flashWith([&] {
         dropText(QString::fromLatin1(QUrl::fromLocalFile(custom).toEncoded()) + "\r\n");
         QCOMPARE(footerText(), custom);
         QVERIFY(!widget<QPushButton>("upgrade-button")->isVisible());
-        // A second drop while the first is written changes nothing.
+        // A second drop while the first is written changes nothing but the
+        // status line, which tells why.
         dropText(QString::fromLatin1(QUrl::fromLocalFile(other).toEncoded()));
         QCOMPARE(footerText(), custom);
+        QCOMPARE(statusText(), "Found connected Tarnel.\n" + refusedDrop);
     });
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
-    QCOMPARE(m_log->texts().count(
-                 "A firmware upgrade is running; the dropped file is not uploaded."),
-             1);
+    disconnect(connection);
+    QVERIFY(!progressTexts.isEmpty());
+    for (const QString &text : std::as_const(progressTexts)) {
+        QVERIFY2(text.startsWith(QLatin1String("Uploading: ")) && text.endsWith("%\n" + refusedDrop),
+                 qPrintable(text));
+    }
+    // The result stands alone.
+    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(m_log->texts().count(refusedDrop), 1);
     const QByteArray image = FlashLayout::readImage("perilo.bin");
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
+}
+
+void AppTest::dropAfterResultStartsNewUpgrade()
+{
+    const QString first = m_work.filePath("first.bin");
+    QVERIFY(writeFile(first, FlashLayout::readImage("tilsor.bin")));
+    const QString second = m_work.filePath("second.bin");
+    QVERIFY(writeFile(second, FlashLayout::readImage("morvane.bin")));
+
+    const QByteArray firstFlash = flashWith([&] { dropText(first); });
+    QCOMPARE(statusText(), uploaded);
+    QVERIFY(widget<QPushButton>("home-ok-button")->isVisible());
+
+    // The result waits for OK, but nothing runs: the drop is a new upgrade.
+    m_log->clear();
+    const QByteArray secondFlash = flashWith([&] { dropText(second); });
+    QVERIFY(!m_log->texts().contains(refusedDrop));
+    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(footerText(), second);
+    const QByteArray image = FlashLayout::readImage("morvane.bin");
+    QCOMPARE(secondFlash.mid(FlashLayout::appOffset, image.size()), image);
+    acknowledgeResult();
+}
+
+void AppTest::returnOnUnknownFileWritesNothing()
+{
+    const QString text = m_work.filePath("notes.txt");
+    QVERIFY(writeFile(text, "not firmware\n"));
+    const QString footer = footerText();
+    m_log->clear();
+
+    // Return, pressed on the question the moment it shows.
+    bool asked = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *question = QApplication::activeModalWidget();
+        asked = question != nullptr;
+        if (question)
+            QTest::keyClick(question->focusWidget() ? question->focusWidget() : question,
+                            Qt::Key_Return);
+    });
+    dropText(text);
+    QVERIFY(asked);
+    const bool uploadRequested = !m_log->startingWith("Custom upload requested: ").isEmpty();
+    // The question's default answer is No on the widgets' branch; until it is
+    // merged, Return answers Yes and the upgrade starts (it finds no board).
+    QEXPECT_FAIL("", "Return answers Yes until the question's default button is No", Continue);
+    QVERIFY(!uploadRequested);
+    if (uploadRequested) {
+        acknowledgeResult();
+        return;
+    }
+    QVERIFY(!m_robot->isUploading());
+    QCOMPARE(footerText(), footer);
+    QCOMPARE(statusText(), QStringLiteral("Ready"));
+    QVERIFY(widget<QPushButton>("upgrade-button")->isVisible());
 }
 
 void AppTest::dataDirectoryOpensInFileManager()
@@ -362,7 +613,8 @@ void AppTest::dataDirectoryOpensInFileManager()
     const QString record = m_work.filePath("opened.txt");
     QVERIFY(writeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + record.toUtf8() + "'\n"));
     QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("PATH", bin.toUtf8() + ":" + qgetenv("PATH"));
+    const PathOverride path(bin.toUtf8() + ":" + qgetenv("PATH"));
+    m_log->clear();
 
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -373,6 +625,64 @@ void AppTest::dataDirectoryOpensInFileManager()
                                 + "\n";
     QTRY_COMPARE(readFile(record), expected + expected);
     QCOMPARE(m_log->texts().count("Appdata requested."), 2);
+}
+
+void AppTest::dataDirectoryWithoutFileManagerProgram_data()
+{
+    QTest::addColumn<bool>("desktopOpensFolders");
+    QTest::newRow("desktop services open it") << true;
+    QTest::newRow("nothing opens it") << false;
+}
+
+void AppTest::dataDirectoryWithoutFileManagerProgram()
+{
+    QFETCH(bool, desktopOpensFolders);
+    // No xdg-open, nor any other opener, on PATH.
+    const QString emptyBin = m_work.filePath("empty-bin");
+    QVERIFY(QDir().mkpath(emptyBin));
+    const PathOverride path(emptyBin.toUtf8());
+    std::unique_ptr<FolderCatcher> catcher;
+    if (desktopOpensFolders)
+        catcher = std::make_unique<FolderCatcher>();
+    m_log->clear();
+    const QString before = statusText();
+
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTest::keyClick(window(), Qt::Key_L, Qt::ControlModifier);
+
+    const QString dir = vtinst::appDataDir().absolutePath();
+    if (desktopOpensFolders) {
+        QCOMPARE(catcher->urls, QList<QUrl>{QUrl::fromLocalFile(dir)});
+        QCOMPARE(statusText(), before);
+    } else {
+        QVERIFY2(statusText().contains(QDir::toNativeSeparators(dir)), qPrintable(statusText()));
+        QCOMPARE(m_log->startingWith("Couldn't open the data directory").size(), 1);
+        QVERIFY(m_log->startingWith("Couldn't open the data directory").first().contains(dir));
+    }
+}
+
+void AppTest::closingDuringWriteIsLogged()
+{
+    // Closing asks nothing, also during a write, and the program ends; the
+    // log tells that the write was ended by the close.
+    const QString flashFile = m_work.filePath(QStringLiteral("flash-closed.bin"));
+    BoardSim board;
+    QVERIFY(board.start(flashFile, {"--throttle"}));
+    m_boardPort = board.portUrl();
+    QSignalSpy reports(m_robot, &Robot::fwUpgradeInfo);
+    QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.count() > 1, flashTimeout);
+    QVERIFY(m_robot->isUploading());
+    m_log->clear();
+
+    // The close arrives from the event loop of the running program.
+    QTimer::singleShot(0, window(), [this] { window()->close(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(m_log->texts().count("Main window closed.\n"), 1);
+    QCOMPARE(m_log->texts().count("The window was closed while the firmware was being "
+                                  "written; the write is ended."),
+             1);
 }
 
 int main(int argc, char **argv)
@@ -391,33 +701,27 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qunsetenv("XDG_DATA_HOME");
-    qunsetenv("VTINST_SIMULATED_BOARD");
 
-    LoopbackFileServer server;
+    // The installer asks for the server document while App is being built,
+    // so the server's address must be known before App exists, and a server
+    // needs the application's event loop. A plain listening socket bridges
+    // the two: made now, its address goes into the configuration, the
+    // request waits in its backlog, and the server takes the socket over
+    // when the test lets it answer.
+    ListeningSocket serverSocket;
+    vtinst::AppConfig config = vtinst::AppConfig::defaults();
     if (online) {
-        const QDir site(home.filePath("site"));
-        if (!server.start(site.absolutePath()))
+        if (!serverSocket.isValid())
             return 1;
-        QJsonArray env;
-        for (const auto &[key, served] : servedImages) {
-            writeFile(site.filePath("fw/" + served), FlashLayout::readImage(served));
-            env.append(QJsonObject{{"name", key}, {"url", server.url("/fw/" + served)}});
-        }
-        const QJsonObject installer{{"version", "0.4.3"},
-                                    {"update_message", "Faster uploads & a new wizard."},
-                                    {"url",
-                                     QJsonObject{{"windows", "https://example.invalid/setup.exe"}}}};
-        writeFile(site.filePath("api/v2/installer"),
-                  QJsonDocument(QJsonObject{{"installer", installer}, {"env", env}}).toJson());
-        qputenv("VTINST_SERVER_URL", server.url("/api/v2/installer").toUtf8());
+        config.serverDocumentUrl = QUrl(loopbackUrl(serverSocket.port(), "/api/v2/installer"));
     } else {
         // Nothing listens there: the connection is refused at once.
-        qputenv("VTINST_SERVER_URL", "http://127.0.0.1:1/api/v2/installer");
+        config.serverDocumentUrl = QUrl(loopbackUrl(1, "/api/v2/installer"));
     }
 
     App::startUp();
-    App app(argc, argv, vtinst::AppConfig::fromEnvironment());
-    AppTest test(online);
+    App app(argc, argv, config);
+    AppTest test(online, online ? serverSocket.take() : -1);
     return QTest::qExec(&test, argc, argv);
 }
 

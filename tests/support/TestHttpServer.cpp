@@ -48,6 +48,14 @@ bool TestHttpServer::listen()
     return listenOn(new QTcpServer(this));
 }
 
+bool TestHttpServer::listen(qintptr listeningSocket)
+{
+    scheme = QStringLiteral("http");
+    server = new QTcpServer(this);
+    connect(server, &QTcpServer::newConnection, this, &TestHttpServer::onNewConnection);
+    return server->setSocketDescriptor(listeningSocket);
+}
+
 bool TestHttpServer::listenTls(const QSslCertificate &certificate, const QSslKey &key)
 {
     auto tlsServer = new QSslServer(this);

@@ -32,6 +32,10 @@ public:
     explicit TestHttpServer(QObject *parent = nullptr);
 
     bool listen();
+    // Serves plain HTTP on a socket that already listens on 127.0.0.1, such
+    // as one made before the application object existed; the connections
+    // waiting on it are answered from then on.
+    bool listen(qintptr listeningSocket);
     // Serves HTTPS with the given certificate instead of plain HTTP.
     bool listenTls(const QSslCertificate &certificate, const QSslKey &key);
     quint16 port() const;
