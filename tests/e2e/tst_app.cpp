@@ -131,6 +131,8 @@ private:
     QPushButton *visibleButton(QWidget *parent, const char *objectName) const;
     TarnelTest *openWizard();
     QString statusText() const;
+    // The status line's first line: the report's own text, without the next step.
+    QString statusHeadline() const;
     QString footerText() const;
     // Writes what the robot has selected to a fresh simulated board, starting
     // with `start`, and returns the flash it leaves. `duringWrite` runs once
@@ -196,6 +198,11 @@ TarnelTest *AppTest::openWizard()
 QString AppTest::statusText() const
 {
     return widget<Label>("status-label")->text();
+}
+
+QString AppTest::statusHeadline() const
+{
+    return statusText().section(QLatin1Char('\n'), 0, 0);
 }
 
 QString AppTest::footerText() const
@@ -272,7 +279,7 @@ void AppTest::updateOfferWaitsForTheUpgrade()
             QVERIFY(m_robot->isUploading());
             QVERIFY2(!dialog->isVisible(), "The offer covers the bar of a running write.");
         });
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     // The write went on to its end, with the image that was selected.
     const QByteArray image = FlashLayout::readImage("VantorApp.ino.bin");
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
@@ -370,7 +377,7 @@ void AppTest::upgradeStepByStep()
     const QByteArray flash = flashWith([&] { QTest::mouseClick(upgrade, Qt::LeftButton); });
     disconnect(connection);
 
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     QVERIFY(!progressSeen.isEmpty());
     for (const auto &[value, text] : progressSeen)
         QCOMPARE(text, QStringLiteral("Uploading: %1%").arg(value));
@@ -381,7 +388,7 @@ void AppTest::upgradeStepByStep()
     const QStringList steps = {"'Preparing for firmware upgrade...'",
                                "'Found connected Tarnel.'",
                                "'Uploading: ",
-                               "'Firmware has been uploaded successfully.'"};
+                               "'Firmware has been uploaded successfully."};
     int step = 0;
     for (const QString &line : shown) {
         if (step < steps.size() && line.contains(steps[step]))
@@ -399,7 +406,7 @@ void AppTest::upgradeStepByStep()
 void AppTest::noBoard()
 {
     QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
-    QCOMPARE(statusText(), QStringLiteral("Couldn't find any tarnel port."));
+    QCOMPARE(statusHeadline(), QStringLiteral("Couldn't find any tarnel port."));
     Label *status = widget<Label>("status-label");
     QCOMPARE(status->className(), QStringLiteral("error"));
     QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0xff, 0x66, 0x66));
@@ -423,7 +430,7 @@ void AppTest::wizardChoosesVariant()
 
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     const QByteArray image = readFile(vtinst::appDataDir().filePath("morvane.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -443,7 +450,7 @@ void AppTest::otherBoardsPanelChoosesVariant()
 
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -489,7 +496,7 @@ void AppTest::boardChoicesDuringUpgradeChangeNothing()
             QCOMPARE(panels->currentIndex(), int(vtinst::HOME));
         });
 
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     QCOMPARE(footerText(), QStringLiteral("tilsor.bin"));
     const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
@@ -543,8 +550,9 @@ void AppTest::droppedFileIsFlashed()
         QVERIFY2(text.startsWith(QLatin1String("Uploading: ")) && text.endsWith("%\n" + refusedDrop),
                  qPrintable(text));
     }
-    // The result stands alone.
-    QCOMPARE(statusText(), uploaded);
+    // The result stands without the note.
+    QCOMPARE(statusHeadline(), uploaded);
+    QVERIFY(!statusText().contains(refusedDrop));
     QCOMPARE(m_log->texts().count(refusedDrop), 1);
     const QByteArray image = FlashLayout::readImage("perilo.bin");
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
@@ -559,14 +567,14 @@ void AppTest::dropAfterResultStartsNewUpgrade()
     QVERIFY(writeFile(second, FlashLayout::readImage("morvane.bin")));
 
     const QByteArray firstFlash = flashWith([&] { dropText(first); });
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     QVERIFY(widget<QPushButton>("home-ok-button")->isVisible());
 
     // The result waits for OK, but nothing runs: the drop is a new upgrade.
     m_log->clear();
     const QByteArray secondFlash = flashWith([&] { dropText(second); });
     QVERIFY(!m_log->texts().contains(refusedDrop));
-    QCOMPARE(statusText(), uploaded);
+    QCOMPARE(statusHeadline(), uploaded);
     QCOMPARE(footerText(), second);
     const QByteArray image = FlashLayout::readImage("morvane.bin");
     QCOMPARE(secondFlash.mid(FlashLayout::appOffset, image.size()), image);
