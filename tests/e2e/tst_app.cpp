@@ -29,7 +29,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +123,7 @@ private Q_SLOTS:
     void dataDirectoryWithoutFileManagerProgram_data();
     void dataDirectoryWithoutFileManagerProgram();
     void closingDuringWriteIsLogged();
+    void cleanupTestCase();
 
 private:
     MainWindow *window() const;
@@ -674,13 +675,21 @@ void AppTest::closingDuringWriteIsLogged()
 {
     // Closing asks nothing, also during a write, and the program ends; the
     // log tells that the write was ended by the close.
-    const QString flashFile = m_work.filePath(QStringLiteral("flash-closed.bin"));
+    const QString image = m_work.filePath("closing.bin");
+    QVERIFY(writeFile(image, FlashLayout::readImage("perilo.bin")));
     BoardSim board;
-    QVERIFY(board.start(flashFile, {"--throttle"}));
+    QVERIFY(board.start(m_work.filePath("flash-closed.bin"), {"--throttle"}));
     m_boardPort = board.portUrl();
-    QSignalSpy reports(m_robot, &Robot::fwUpgradeInfo);
-    QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(reports.count() > 1, flashTimeout);
+    bool writing = false;
+    const auto connection = connect(m_robot,
+                                    &Robot::fwUpgradeInfo,
+                                    this,
+                                    [&](vtinst::FwUpgradeInfoType type) {
+                                        writing = writing || type == vtinst::PROGRESS;
+                                    });
+    const auto disconnectAtEnd = qScopeGuard([&] { disconnect(connection); });
+    dropText(image);
+    QTRY_VERIFY_WITH_TIMEOUT(writing, flashTimeout);
     QVERIFY(m_robot->isUploading());
     m_log->clear();
 
@@ -691,6 +700,14 @@ void AppTest::closingDuringWriteIsLogged()
     QCOMPARE(m_log->texts().count("The window was closed while the firmware was being "
                                   "written; the write is ended."),
              1);
+}
+
+void AppTest::cleanupTestCase()
+{
+    // The capture hands logging back to the test framework's handler, which
+    // hands it back to the program's when the run ends: the application
+    // object logs after that, as it ends a write that the close left running.
+    m_log.reset();
 }
 
 int main(int argc, char **argv)
