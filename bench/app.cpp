@@ -1,11 +1,12 @@
 // The installer as main() builds it, with reports for the benchmarks: when
 // the main window is on screen, its resident memory after a second of
 // idling, and with --flash, an upgrade of the simulated board through the
-// window's own buttons, with its duration, the peak resident memory during
-// it and the longest stall of the event loop.
+// window's own buttons, with its duration, the time to the first progress
+// report, the serial port enumeration it includes, the peak resident memory
+// during it and the longest stall of the event loop.
 //   bench-app [--flash]
-// The simulated board comes from VTINST_SIMULATED_BOARD; no real serial
-// port is looked at.
+// The simulated board comes from VTINST_SIMULATED_BOARD; the system's serial
+// ports are enumerated, as on pressing the upgrade button, but never used.
 #include "App.h"
 #include "LoopProbe.h"
 #include "MainWindow.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -40,16 +42,28 @@ void flash(MainWindow *window)
         qApp->exit(1);
         return;
     }
-    robot->setPortSource([] { return Robot::withSimulatedBoard({}); });
+    robot->setPortSource([] {
+        QElapsedTimer enumeration;
+        enumeration.start();
+        Robot::systemPorts();
+        measure::report("enumerate_us", enumeration.nsecsElapsed() / 1000);
+        return Robot::withSimulatedBoard({});
+    });
     landingOk->click();
 
     auto *probe = new LoopProbe(qApp);
     auto *clock = new QElapsedTimer;
+    auto progressSeen = std::make_shared<bool>(false);
     // Connected after the application's own handlers, so it sees each report last.
     QObject::connect(robot,
                      &Robot::fwUpgradeInfo,
                      qApp,
-                     [probe, clock](vtinst::FwUpgradeInfoType type, const QString &text) {
+                     [probe, clock, progressSeen](vtinst::FwUpgradeInfoType type,
+                                                  const QString &text) {
+                         if (type == vtinst::PROGRESS && !*progressSeen) {
+                             *progressSeen = true;
+                             measure::report("first_progress_us", clock->nsecsElapsed() / 1000);
+                         }
                          if (type != vtinst::SUCCESS && type != vtinst::ERROR)
                              return;
                          probe->stop();

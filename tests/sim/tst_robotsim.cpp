@@ -31,7 +31,8 @@ private:
     QStringList upload(const QString &portUrl);
 
     QTemporaryDir m_dir;
-    QString m_stubEsptool;
+    QString m_stubEsptool;   // empty: the one on PATH has the stub
+    QString m_noStubEsptool; // a package without the stub file
 };
 
 namespace {
@@ -77,7 +78,11 @@ void TestRobotSim::initTestCase()
         QVERIFY(QFile::copy(FlashLayout::firmwareDir() + '/' + image.second,
                             work.filePath(image.second)));
     QVERIFY(QDir::setCurrent(work.path()));
-    m_stubEsptool = EsptoolCopy::withPlaceholderStub(m_dir.filePath("esptool-with-stub"));
+    if (!EsptoolCopy::provisionedHasStub())
+        m_stubEsptool = EsptoolCopy::make(m_dir.filePath("esptool-placeholder-stub"),
+                                          EsptoolCopy::Stub::Placeholder);
+    m_noStubEsptool = EsptoolCopy::make(m_dir.filePath("esptool-without-stub"),
+                                        EsptoolCopy::Stub::None);
 }
 
 // Runs one upload to the board at portUrl; returns the reports as "TYPE text".
@@ -118,11 +123,13 @@ void TestRobotSim::uploadsFirmware()
 {
     QFETCH(bool, stub);
     const QByteArray path = qgetenv("PATH");
-    if (stub) {
-        if (m_stubEsptool.isEmpty())
-            QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
-        qputenv("PATH", QFileInfo(m_stubEsptool).path().toUtf8() + ':' + path);
-    }
+    // The installer runs whatever esptool is on PATH; the launcher of a
+    // package without the stub file asks for the ROM loader.
+    const QString esptool = stub ? m_stubEsptool : m_noStubEsptool;
+    if (esptool.isEmpty() && (!stub || !EsptoolCopy::provisionedHasStub()))
+        QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
+    if (!esptool.isEmpty())
+        qputenv("PATH", QFileInfo(esptool).path().toUtf8() + ':' + path);
     const QString flashFile = m_dir.filePath(QTest::currentDataTag() + QStringLiteral(".bin"));
     BoardSim sim;
     QVERIFY(sim.start(flashFile));
