@@ -2,8 +2,9 @@
 // the main window is on screen, its resident memory after a second of
 // idling, and with --flash, an upgrade of the simulated board through the
 // window's own buttons, with its duration, the time to the first progress
-// report, the serial port enumeration it includes, the peak resident memory
-// during it and the longest stall of the event loop.
+// report and the longest time the progress stands still, the serial port
+// enumeration it includes, the peak resident memory during it and the
+// longest stall of the event loop.
 //   bench-app [--flash]
 // The simulated board comes from VTINST_SIMULATED_BOARD; the system's serial
 // ports are enumerated, as on pressing the upgrade button, but never used.
@@ -53,16 +54,25 @@ void flash(MainWindow *window)
 
     auto *probe = new LoopProbe(qApp);
     auto *clock = new QElapsedTimer;
-    auto progressSeen = std::make_shared<bool>(false);
+    // When the bar last moved, and its longest standstill from the click on.
+    struct Progress
+    {
+        qint64 lastNs = 0;
+        qint64 longestStallNs = 0;
+    };
+    auto progress = std::make_shared<Progress>();
     // Connected after the application's own handlers, so it sees each report last.
     QObject::connect(robot,
                      &Robot::fwUpgradeInfo,
                      qApp,
-                     [probe, clock, progressSeen](vtinst::FwUpgradeInfoType type,
-                                                  const QString &text) {
-                         if (type == vtinst::PROGRESS && !*progressSeen) {
-                             *progressSeen = true;
-                             measure::report("first_progress_us", clock->nsecsElapsed() / 1000);
+                     [probe, clock, progress](vtinst::FwUpgradeInfoType type, const QString &text) {
+                         const qint64 now = clock->nsecsElapsed();
+                         if (type == vtinst::PROGRESS || type == vtinst::SUCCESS) {
+                             if (progress->lastNs == 0)
+                                 measure::report("first_progress_us", now / 1000);
+                             progress->longestStallNs = qMax(progress->longestStallNs,
+                                                             now - progress->lastNs);
+                             progress->lastNs = now;
                          }
                          if (type != vtinst::SUCCESS && type != vtinst::ERROR)
                              return;
@@ -70,6 +80,8 @@ void flash(MainWindow *window)
                          measure::report("flash_us", clock->nsecsElapsed() / 1000);
                          measure::report("flash_peak_rss_kb", measure::peakResidentKb());
                          measure::report("longest_gap_us", probe->longestGapUs());
+                         measure::report("longest_progress_stall_us",
+                                         progress->longestStallNs / 1000);
                          if (type == vtinst::ERROR) {
                              measure::report("error", text.toUtf8());
                              qApp->exit(1);

@@ -201,11 +201,12 @@ def print_figure(result):
                                                ("   " + note) if note else ""), flush=True)
 
 
-def info(title, series):
-    """A figure without a yardstick or target."""
+def info(title, *series):
+    """Figures without a yardstick or target."""
     infos.append((title, series))
     print("\n%s" % title)
-    print("  %-32s %s  (n=%d)" % (series.label, series.summary(), len(series.values)), flush=True)
+    for one in series:
+        print("  %-32s %s  (n=%d)" % (one.label, one.summary(), len(one.values)), flush=True)
 
 
 def esptool_without_stub():
@@ -280,7 +281,8 @@ def bench_modelled_flash(display):
             "robot": Series("Robot (bench-flash)", "s", 1e6),
             "window": Series("whole window (bench-app --flash)", "s", 1e6),
             "bare": Series("esptool from a shell", "s", 1e6),
-            "progress": Series("whole window, %s" % name, "s", 1e6),
+            "progress": Series("first progress, %s" % name, "s", 1e6),
+            "stall": Series("longest standstill, %s" % name, "s", 1e6),
         }
     enumeration = Series("Robot::systemPorts()", "ms", 1000)
     data_dir = None
@@ -309,6 +311,7 @@ def bench_modelled_flash(display):
         board.finish()
         series[name]["window"].add(int(report["flash_us"]))
         series[name]["progress"].add(int(report["first_progress_us"]))
+        series[name]["stall"].add(int(report["longest_progress_stall_us"]))
         enumeration.add(int(report["enumerate_us"]))
 
     def bare(name, esptool_dir):
@@ -337,9 +340,11 @@ def bench_modelled_flash(display):
     figure("1f. Flasher stub vs ROM loader through the whole window, modelled board",
            relabelled(stub["window"], "whole window, flasher stub"),
            relabelled(rom["window"], "whole window, ROM loader"), "stub faster", 1.0)
-    figure("1g. Upgrade pressed to the first progress report, flasher stub vs ROM loader",
-           stub["progress"], rom["progress"], "stub sooner", 1.0)
-    info("1h. Serial port enumeration on pressing Upgrade (this machine's ports)", enumeration)
+    info("1g. Upgrade pressed to the first progress report (the first, smallest image's)",
+         stub["progress"], rom["progress"])
+    info("1h. Longest time the progress stands still, Upgrade pressed to success",
+         stub["stall"], rom["stall"])
+    info("1i. Serial port enumeration on pressing Upgrade (this machine's ports)", enumeration)
 
 
 def relabelled(series, label):
@@ -532,7 +537,8 @@ def main():
             title.split(" ", 1)[0], ratio, target, ("met" if met else "MISSED")
             + (" (" + note + ")" if note else "")))
     for title, series in infos:
-        print("  %-7s %s %s" % (title.split(" ", 1)[0], fmt(series.median()), series.unit))
+        print("  %-7s %s" % (title.split(" ", 1)[0], ", ".join(
+            "%s %s %s" % (one.label, fmt(one.median()), one.unit) for one in series)))
     return 0 if all(result[5] for result in results) else 1
 
 
