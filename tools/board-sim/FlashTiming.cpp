@@ -5,18 +5,17 @@ namespace {
 // Winbond W25Q32JV, the 4 MB SPI NOR flash whose JEDEC id the simulated board
 // reports, datasheet revision F (May 2017), 9.6 AC Electrical Characteristics,
 // typical values: sector erase (4 KB) tSE 45 ms, block erase (64 KB) tBE2
-// 150 ms, page program (256 bytes) tPP 0.4 ms. Other 4 MB parts on ESP32
-// modules (GigaDevice GD25Q32, XMC XM25QH32) give figures of the same order.
+// 150 ms, page program (256 bytes) tPP 0.4 ms.
 constexpr double sectorEraseMs = 45;
 constexpr double blockEraseMs = 150;
 constexpr double pageProgramMs = 0.4;
 constexpr qint64 pageSize = 256;
 constexpr qint64 sectorsPerBlock = 16;
 
-// The board inflates with miniz's tinfl (esptool's flasher_stub/ and the
-// ESP32 ROM alike). No published throughput was found for it on the ESP32;
-// 4 MB of output a second is an assumption, and small beside the page
-// programming that follows (0.4 ms for 256 bytes, 0.64 MB a second).
+// The stub inflates with miniz's tinfl (esptool's flasher_stub/), the ROM
+// with its own inflater. No published throughput was found for either on
+// the ESP32; 4 MB of output a second is an assumption, a sixth of the time
+// that programming the same bytes takes (0.4 ms for 256 bytes).
 constexpr double inflateBytesPerMs = 4000;
 
 } // namespace

@@ -8,9 +8,10 @@
 class FlashTiming
 {
 public:
-    // Erases as the ESP32's ROM loader and the flasher stub both do: 4 KiB
-    // sectors up to a 64 KiB boundary, whole 64 KiB blocks while more than a
-    // block remains, sectors for the rest. Erases sectors
+    // Erases as esptool's flasher stub does (flasher_stub/stub_write_flash.c),
+    // and the ROM loader here too: 4 KiB sectors up to a 64 KiB boundary,
+    // whole 64 KiB blocks while more than a block remains, sectors for the
+    // rest. Erases sectors
     // [*nextSector, *nextSector + count) of the *remaining still to erase in
     // this write and advances both; returns the milliseconds it takes.
     static double erase(qint64 *nextSector, qint64 *remaining, qint64 count);
