@@ -203,9 +203,9 @@ fetch_stub() {
     fi
     local npmdir=$workdir/npm
     mkdir -p "$npmdir"
-    if ! (cd "$npmdir" && npm pack "$stub_package" --cache "$npmdir/cache" --silent \
+    if ! (cd "$npmdir" && npm pack "$stub_package" --cache "$npmdir/cache" --loglevel=error \
         --no-update-notifier --fetch-retries=1 >"$npmdir/log" 2>&1); then
-        echo "npm pack $stub_package failed: $(grep -m 1 -i 'err' "$npmdir/log" || tail -n 1 "$npmdir/log")"
+        echo "npm pack $stub_package failed: $(grep -m 1 -i 'error' "$npmdir/log" || tail -n 1 "$npmdir/log")"
         return 1
     fi
     local tarball
