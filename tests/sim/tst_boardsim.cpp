@@ -316,10 +316,11 @@ void TestBoardSim::stubWritesWhileTheNextBlockArrives()
     const QString program = esptool(Esptool::FlasherStub, &arguments);
     if (program.isEmpty())
         QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
-    const QString dataFile = randomFile("overlap.bin", 128 * 1024);
+    // What stays in sight is about the last block's work, so the more blocks,
+    // the clearer the difference.
+    const QString dataFile = randomFile("work.bin", 256 * 1024);
     QVERIFY(!dataFile.isEmpty());
-    // One 64 KiB block erase and 16 sector erases, 512 pages.
-    const qint64 workMs = 150 + 16 * 45 + 512 * 4 / 10;
+    const qint64 workMs = 3 * 150 + 16 * 45 + 1024 * 4 / 10;
 
     qint64 elapsed[2] = {};
     for (const bool timing : {false, true}) {
@@ -344,6 +345,7 @@ void TestBoardSim::stubWritesWhileTheNextBlockArrives()
         QVERIFY2(sim.waitForExit(), sim.log().constData());
         elapsed[timing] = run.msecs;
     }
+    qInfo("%lld ms with the flash timing, %lld ms without", elapsed[1], elapsed[0]);
     QVERIFY2(elapsed[1] - elapsed[0] < workMs / 2,
              qPrintable(QStringLiteral("%1 ms with the flash work of %2 ms, %3 ms without")
                             .arg(elapsed[1])
