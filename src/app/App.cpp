@@ -163,7 +163,7 @@ bool App::setupLocalData()
 #endif
     const QDir dir = vtinst::appDataDir();
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(dir.absolutePath()).toStdString(), error);
+    std::filesystem::create_directories(dir.absolutePath().toStdU16String(), error);
     if (error || !QFileInfo(dir.absolutePath()).isDir()) {
         qCritical("Couldn't set up local appdata directory.");
         // Logging is not set up yet: this goes to the terminal, plainly.

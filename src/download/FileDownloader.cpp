@@ -45,7 +45,8 @@ void FileDownloader::start()
         qCritical() << "NetworkError: " << QNetworkReply::ProtocolUnknownError;
         // Reported from the event loop, as every other outcome is, so that
         // the caller's code after start() runs first.
-        QMetaObject::invokeMethod(this, [this] { report(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { report(false); }, Qt::QueuedConnection);
         return;
     }
 

@@ -73,7 +73,13 @@ void Installer::startFirmwareUpgrade()
     auto lock = std::make_unique<QLockFile>(
         vtinst::appDataDir().filePath(QStringLiteral("upgrade.lock")));
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    if (lock->tryLock(0)) {
+        m_upgradeLock = std::move(lock);
+    } else if (lock->error() != QLockFile::LockFailedError) {
+        // An unwritable data directory says nothing about other installers.
+        qWarning("Couldn't create the upgrade lock in the data directory; the upgrade goes on "
+                 "without it.");
+    } else {
         qint64 pid = 0;
         QString host;
         QString application;
@@ -82,10 +88,9 @@ void Installer::startFirmwareUpgrade()
                  "nothing.",
                  pid);
         emit upgradeRefused(
-            tr("Another installer is running. Close it, then try again."));
+            QStringLiteral("Another installer is running. Close it, then try again."));
         return;
     }
-    m_upgradeLock = std::move(lock);
 
     qInfo("Preparing for firmware upgrade.");
     m_robot->findPort();
@@ -186,8 +191,8 @@ void Installer::downloadBinaries()
                 }
                 const QString problem = imageProblem(data, image.sha256);
                 if (!problem.isEmpty()) {
-                    qWarning().nospace() << "Refusing image " << image.key << ": "
-                                         << qUtf8Printable(problem) << ".";
+                    qWarning().nospace()
+                        << "Refusing image " << image.key << ": " << qUtf8Printable(problem) << ".";
                     return;
                 }
                 self->saveBinary(image.fileName, data);
@@ -207,7 +212,8 @@ void Installer::saveBinary(QString fileName, QByteArray data)
     qInfo() << "Saving " << fileName;
     const QString path = vtinst::appDataDir().filePath(fileName);
     if (QFileInfo(path).isSymLink())
-        qWarning().nospace() << fileName << " is a symbolic link; it is replaced by a regular file.";
+        qWarning().nospace() << fileName
+                             << " is a symbolic link; it is replaced by a regular file.";
     const QString error = platform::replaceFile(path, data);
     if (!error.isEmpty())
         qWarning().nospace() << "Couldn't save " << fileName << ": " << qUtf8Printable(error);

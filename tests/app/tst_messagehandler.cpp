@@ -207,9 +207,9 @@ void TestMessageHandler::concurrentProcessesWriteWholeRecords()
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
 
-    static const QRegularExpression record(
-        QStringLiteral("^\\[ INFO\\] \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} +\\S+:\\d+\\t"
-                       "([AB]) (\\d+) x{20000}$"));
+    static const QRegularExpression record(QStringLiteral(
+        "^\\[ INFO\\] \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} +\\S+:\\d+\\t"
+        "([AB]) (\\d+) x{20000}$"));
     QSet<QString> seen;
     const QList<QByteArray> lines = readFile(m_logPath).split('\n');
     QCOMPARE(lines.last(), QByteArray());

@@ -253,9 +253,10 @@ void TestFileDownloader::fetchesOnlyNetworkUrls_data()
     server.serve(QStringLiteral("/doc"), "hello");
 
     QTest::newRow("file") << QUrl::fromLocalFile(local).toString() << false;
-    QTest::newRow("qrc") << QStringLiteral("qrc:/qt-project.org/qmime/freedesktop.org.xml") << false;
-    QTest::newRow("resource path") << QStringLiteral(":/qt-project.org/qmime/freedesktop.org.xml")
-                                   << false;
+    QTest::newRow("qrc") << QStringLiteral("qrc:/qt-project.org/qmime/freedesktop.org.xml")
+                         << false;
+    QTest::newRow("resource path")
+        << QStringLiteral(":/qt-project.org/qmime/freedesktop.org.xml") << false;
     QTest::newRow("data") << QStringLiteral("data:,secret") << false;
     QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1:%1/doc").arg(server.port()) << false;
     QTest::newRow("socket") << QStringLiteral("socket://127.0.0.1:%1/doc").arg(server.port())

@@ -11,9 +11,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +95,8 @@ private slots:
     void limitsDocument_data();
     void limitsDocument();
     void secondInstallerWritesNothing();
+    void lockOfEndedInstallerIsTakenOver();
+    void upgradeGoesOnWithoutLockFolder();
     void keepsImagesWithoutServer_data();
     void keepsImagesWithoutServer();
     void upgradeStatuses();
@@ -350,8 +353,7 @@ void TestInstaller::savesImages_data()
     QTest::newRow("matching upper-case sha256")
         << 200 << shorter << int(WHOLE)
         << QJsonValue(QString::fromLatin1(sha256(shorter).toUpper())) << saved;
-    QTest::newRow("failed download")
-        << 404 << image("error page") << int(WHOLE) << none << failed;
+    QTest::newRow("failed download") << 404 << image("error page") << int(WHOLE) << none << failed;
     QTest::newRow("empty body") << 200 << QByteArray() << int(WHOLE) << none
                                 << refused + "the file is empty.";
     QTest::newRow("not an image")
@@ -484,12 +486,12 @@ void TestInstaller::saveReplacesSymlink()
     makeInstaller();
     QTRY_VERIFY(log.texts().contains(QStringLiteral("Saving  \"tilsor.bin\"")));
 
-    QVERIFY(log.texts().contains(
-        QStringLiteral("\"tilsor.bin\" is a symbolic link; it is replaced by a regular file.")));
     QVERIFY(!QFileInfo(dataFile("tilsor.bin")).isSymLink());
     QCOMPARE(readFile(dataFile("tilsor.bin")), fresh);
     QCOMPARE(readFile(target), QByteArray());
     QVERIFY(!(QFile::permissions(target) & QFile::WriteOwner));
+    QVERIFY(log.texts().contains(
+        QStringLiteral("\"tilsor.bin\" is a symbolic link; it is replaced by a regular file.")));
 }
 
 void TestInstaller::limitsDocument_data()
@@ -515,15 +517,15 @@ void TestInstaller::limitsDocument()
 
     LogCapture log;
     makeInstaller();
-    const QString outcome = endless
-                                ? QStringLiteral("Server data download failed. Will use local binaries.")
-                                : QStringLiteral("Downloading latest binaries.");
+    const QString outcome = endless ? QStringLiteral(
+                                "Server data download failed. Will use local binaries.")
+                                    : QStringLiteral("Downloading latest binaries.");
     QTRY_VERIFY(log.texts().contains(outcome));
     QVERIFY(log.startingWith(QStringLiteral("QJsonDocument(")).isEmpty());
     if (!endless) {
         QCOMPARE(log.startingWith(QStringLiteral("Server data: ")),
-                 QStringList(QStringLiteral("Server data: %1 bytes, too long to log.")
-                                 .arg(body.size())));
+                 QStringList(
+                     QStringLiteral("Server data: %1 bytes, too long to log.").arg(body.size())));
     }
 }
 
@@ -575,6 +577,54 @@ void TestInstaller::secondInstallerWritesNothing()
     QCOMPARE(searches, QStringList({"first", "second"}));
     first->finishFirmwareUpgrade();
     second->finishFirmwareUpgrade();
+}
+
+void TestInstaller::lockOfEndedInstallerIsTakenOver()
+{
+    // An installer that ended without releasing its lock: a process that
+    // has already exited holds it.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    QVERIFY(ended.waitForFinished());
+    const QByteArray pid = ended.readAllStandardOutput().trimmed();
+    QVERIFY(!pid.isEmpty());
+    writeFile(dataFile("upgrade.lock"),
+              pid + "\nVovezuvIzodedaro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+
+    server->serve(documentPath, document({}));
+    Installer *installer = makeInstaller();
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+    installer->startFirmwareUpgrade();
+    QVERIFY(searched);
+    QCOMPARE(refusals.count(), 0);
+    installer->finishFirmwareUpgrade();
+}
+
+void TestInstaller::upgradeGoesOnWithoutLockFolder()
+{
+    // No lock can be made, which says nothing about other installers.
+    server->serve(documentPath, document({}));
+    Installer *installer = makeInstaller();
+    QVERIFY(vtinst::appDataDir().removeRecursively());
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+
+    LogCapture log;
+    installer->startFirmwareUpgrade();
+    QVERIFY(searched);
+    QCOMPARE(refusals.count(), 0);
+    QVERIFY(log.texts().contains(QStringLiteral("Couldn't create the upgrade lock in the data "
+                                                "directory; the upgrade goes on without it.")));
+    installer->finishFirmwareUpgrade();
 }
 
 void TestInstaller::keepsImagesWithoutServer_data()

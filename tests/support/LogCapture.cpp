@@ -45,8 +45,7 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, cons
             const QMutexLocker messagesLocker(&capture->m_mutex);
             capture->m_messages.append({type, msg});
             previous = capture->m_previous;
-            passOn = capture->m_passOn == PassOnAll
-                     || (type != QtDebugMsg && type != QtInfoMsg);
+            passOn = capture->m_passOn == PassOnAll || (type != QtDebugMsg && type != QtInfoMsg);
         }
     }
     // Outside the lock: the previous handler may log in turn.

@@ -152,8 +152,9 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     received.append(request);
 
     const Response response = responses.value(QString::fromUtf8(request.path),
-                                               Response{404, QByteArray("Not found"),
-                                                        Delivery::Whole});
+                                              Response{404,
+                                                       QByteArray("Not found"),
+                                                       Delivery::Whole});
     QByteArray answer = QByteArray("HTTP/1.1 ") + QByteArray::number(response.status) + ' '
                         + reasonPhrase(response.status) + "\r\n"
                         + "Content-Type: application/octet-stream\r\n";
@@ -178,8 +179,7 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     case Delivery::ChunkedCutShort: {
         answer += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
         const bool cut = response.delivery == Delivery::ChunkedCutShort;
-        const QByteArray body = cut ? response.body.left(response.body.size() / 2)
-                                    : response.body;
+        const QByteArray body = cut ? response.body.left(response.body.size() / 2) : response.body;
         for (qsizetype at = 0; at < body.size(); at += 4096) {
             const QByteArray piece = body.mid(at, 4096);
             answer += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";

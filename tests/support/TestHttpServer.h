@@ -66,7 +66,15 @@ signals:
     void requestReceived();
 
 private:
-    enum class Delivery { Whole, CutShort, WithoutLength, Chunked, ChunkedCutShort, Endless, Stalling };
+    enum class Delivery {
+        Whole,
+        CutShort,
+        WithoutLength,
+        Chunked,
+        ChunkedCutShort,
+        Endless,
+        Stalling
+    };
     struct Response
     {
         int status = 200;
