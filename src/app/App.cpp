@@ -16,6 +16,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 struct Asset
@@ -135,24 +139,52 @@ void App::openAppData()
     QProcess::startDetached(platform::fileManagerProgram(), {path});
 }
 
-void App::startUp()
+bool App::startUp()
 {
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
     vtinst::registerMetaTypes();
-    setupLocalData();
+    if (!setupLocalData())
+        return false;
     setupLogging();
+    return true;
 }
 
-void App::setupLocalData()
+bool App::setupLocalData()
 {
     qInfo("Setting up local appdata directory.");
+#ifdef Q_OS_UNIX
+    // Without HOME the data directory would be made below the root folder.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        qCritical("Couldn't set up local appdata directory.");
+        std::fprintf(stderr, "The installer cannot find its data folder: HOME is not set.\n");
+        return false;
+    }
+#endif
     const QDir dir = vtinst::appDataDir();
-    if (!dir.mkpath(QStringLiteral(".")))
-        qFatal("Couldn't set up local appdata directory.");
+    std::error_code error;
+    std::filesystem::create_directories(dir.absolutePath().toStdU16String(), error);
+    if (error || !QFileInfo(dir.absolutePath()).isDir()) {
+        qCritical("Couldn't set up local appdata directory.");
+        // Logging is not set up yet: this goes to the terminal, plainly.
+        std::fprintf(stderr,
+                     "The installer cannot create its data folder %s: %s\n",
+                     qUtf8Printable(QDir::toNativeSeparators(dir.absolutePath())),
+                     error ? error.message().c_str() : "it is not a folder");
+        return false;
+    }
 
     for (const Asset &asset : localAssets) {
         const QString target = dir.filePath(QString::fromLatin1(asset.fileName));
+        // A link would make the copy and the permission change below act on
+        // a file outside the data directory; the installer's own copy takes
+        // its place.
+        if (QFileInfo(target).isSymLink()) {
+            qWarning("%s in the data directory is a symbolic link; it is replaced by the "
+                     "installer's own copy.",
+                     asset.fileName);
+            QFile::remove(target);
+        }
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later
         // start finds its files in place and leaves the images unread.
@@ -165,6 +197,7 @@ void App::setupLocalData()
     }
 
     QDir::setCurrent(dir.absolutePath());
+    return true;
 }
 
 void App::setupLogging()

@@ -21,8 +21,10 @@ public:
     // What runs before the application object exists, in this order: the
     // program's name and version, the local data directory, logging. The
     // program, its end-to-end test and the benchmarks all start through it.
-    static void startUp();
-    static void setupLocalData();
+    // False, after telling the user on the terminal why, when the data
+    // directory cannot be used; the program then ends.
+    static bool startUp();
+    static bool setupLocalData();
     static void setupLogging();
     static void openAppData();
 

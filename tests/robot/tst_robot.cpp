@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "Robot.h"
 
 #include <QDir>
@@ -8,34 +9,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-struct LogRecord
+LogCapture &logCapture()
 {
-    QtMsgType type;
-    QString message;
-};
-
-QList<LogRecord> logRecords;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    logRecords.append({type, message});
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    static LogCapture capture(LogCapture::PassOnWarnings);
+    return capture;
 }
 
 QStringList messagesOf(QtMsgType type)
 {
     QStringList messages;
-    for (const LogRecord &record : std::as_const(logRecords)) {
-        if (record.type == type)
-            messages.append(record.message);
+    for (const LogCapture::Message &message : logCapture().messages()) {
+        if (message.type == type)
+            messages.append(message.text);
     }
     return messages;
 }
@@ -125,7 +116,7 @@ void TestRobot::initTestCase()
     // by full path.
     QVERIFY(m_bin.isValid());
     qputenv("PATH", QFile::encodeName(m_bin.path()));
-    qInstallMessageHandler(captureMessage);
+    logCapture();
 }
 
 void TestRobot::init()
@@ -136,7 +127,7 @@ void TestRobot::init()
     m_record = std::make_unique<QTemporaryDir>();
     QVERIFY(m_record->isValid());
     qunsetenv("VTINST_SIMULATED_BOARD");
-    logRecords.clear();
+    logCapture().clear();
 }
 
 void TestRobot::writeTool(const QString &path, const QByteArray &body, bool executable)

@@ -2,6 +2,7 @@
 #include "EsptoolCopy.h"
 #include "FlashImageRule.h"
 #include "FlashLayout.h"
+#include "LogCapture.h"
 #include "Robot.h"
 #include "TestFiles.h"
 
@@ -41,16 +42,12 @@ const QString found = QStringLiteral("INFO Found connected Tarnel.");
 const QString uploaded = QStringLiteral("SUCCESS Firmware has been uploaded successfully.");
 const QString failed = QStringLiteral("ERROR Firmware upload has failed.");
 
-QStringList warnings;
-
-void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+// esptool's output reaches the log one debug line each; only warnings and
+// worse are of interest here.
+LogCapture &logCapture()
 {
-    // esptool's output reaches the log one debug line each; only warnings
-    // and worse are of interest here.
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    warnings.append(message);
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    static LogCapture capture(LogCapture::PassOnWarnings);
+    return capture;
 }
 
 QString reportText(const QList<QVariant> &arguments)
@@ -65,7 +62,7 @@ QString reportText(const QList<QVariant> &arguments)
 void TestRobotSim::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(keepWarnings);
+    logCapture();
     QVERIFY(m_dir.isValid());
     QVERIFY2(!QStandardPaths::findExecutable("esptool").isEmpty(),
              "no esptool on PATH; run scripts/provision-esptool.sh");
@@ -89,7 +86,7 @@ void TestRobotSim::initTestCase()
 QStringList TestRobotSim::upload(const QString &portUrl)
 {
     qputenv("VTINST_SIMULATED_BOARD", portUrl.toUtf8());
-    warnings.clear();
+    logCapture().clear();
     Robot robot(nullptr);
     // Only the simulated board: the machine's own serial ports stay untouched.
     robot.setPortSource([] { return Robot::withSimulatedBoard({}); });
@@ -138,7 +135,7 @@ void TestRobotSim::uploadsFirmware()
     QVERIFY2(sim.waitForExit(), sim.log().constData());
     QCOMPARE(sim.log().contains("flasher stub started"), stub);
 
-    QVERIFY(warnings.contains(
+    QVERIFY(logCapture().warnings().contains(
         QStringLiteral("Using the simulated board at %1 from VTINST_SIMULATED_BOARD.")
             .arg(sim.portUrl())));
     QVERIFY2(reports.size() > 2, qPrintable(reports.join('\n')));
