@@ -40,7 +40,7 @@ void flash(MainWindow *window)
         qApp->exit(1);
         return;
     }
-    robot->setPortSource([] { return Robot::withSimulatedBoard({}); });
+    robot->setPortSource([] { return QList<Robot::PortInfo>(); });
     landingOk->click();
 
     auto *probe = new LoopProbe(qApp);

@@ -135,7 +135,7 @@ void AppTest::initTestCase()
     m_robot = qApp->findChild<Robot *>();
     QVERIFY(m_robot);
     // Only the simulated board, never a real serial port of this machine.
-    m_robot->setPortSource([] { return Robot::withSimulatedBoard({}); });
+    m_robot->setPortSource([] { return QList<Robot::PortInfo>(); });
     QVERIFY(m_work.isValid());
     m_log = std::make_unique<LogCapture>();
 }
