@@ -45,7 +45,6 @@ void ToolRun::start(const QString &program, const QStringList &arguments)
     auto *process = new QProcess(this);
     m_process = process;
     m_silenced = false;
-    m_splitter.takeFragment();
     qInfo() << "Starting process: " << program << arguments;
 
     connect(process, &QProcess::finished, this, &ToolRun::onFinished);
