@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 struct Rule
@@ -26,7 +28,8 @@ const QList<Rule> &rules()
         {FailureCause::PortBusy, {QStringLiteral("Device or resource busy")}},
         {FailureCause::PortBusy, {QStringLiteral("Could not exclusively lock port")}},
         // Windows says so for a port that another program holds.
-        {FailureCause::PortBusy, {QStringLiteral("could not open port"), QStringLiteral("Access is denied")}},
+        {FailureCause::PortBusy,
+         {QStringLiteral("could not open port"), QStringLiteral("Access is denied")}},
         {FailureCause::PortBusy, {QStringLiteral("Check if the port is not used by another task")}},
         // The port was open; pySerial lost it during the session.
         {FailureCause::ConnectionLost, {QStringLiteral("A serial exception error occurred")}},

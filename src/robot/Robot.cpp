@@ -104,8 +104,7 @@ void Robot::uploadFirmware()
         return;
     }
     if (m_portName.isEmpty()) {
-        emit fwUpgradeInfo(vtinst::ERROR,
-                           withNextStep(noPortText(), m_portFinder.notFoundAdvice()));
+        emit fwUpgradeInfo(vtinst::ERROR, withNextStep(noPortText(), m_portFinder.notFoundAdvice()));
         return;
     }
     // The board boots nothing but a whole application image; anything else

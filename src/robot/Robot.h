@@ -25,8 +25,7 @@ public:
     using PortSource = BoardPortFinder::PortSource;
 
     // Takes the extra board port and the flashing tool's lookup from config.
-    explicit Robot(QObject *parent,
-                   const vtinst::AppConfig &config = vtinst::AppConfig::defaults());
+    explicit Robot(QObject *parent, const vtinst::AppConfig &config = vtinst::AppConfig::defaults());
     ~Robot() override;
 
     void findPort();

@@ -86,7 +86,8 @@ void TestFirmwareImage::problem_data()
     QTest::newRow("empty segment") << image({{0x3ffb0000, QByteArray()}}, false) << QString();
 
     QTest::newRow("empty") << QByteArray() << "the file is empty";
-    QTest::newRow("text") << QByteArray("#!/bin/sh\n") << "it does not start with the ESP32 image magic byte 0xE9";
+    QTest::newRow("text") << QByteArray("#!/bin/sh\n")
+                          << "it does not start with the ESP32 image magic byte 0xE9";
     QTest::newRow("single 0xE9") << QByteArray(1, '\xe9') << "the image header is cut short";
     QByteArray noise(4096, '\0');
     quint32 state = 2463534242u;
@@ -116,16 +117,18 @@ void TestFirmwareImage::problem_data()
 
     QTest::newRow("wrong checksum")
         << changedAt(plain, checksumAt) << "the image checksum does not match";
-    QTest::newRow("changed data byte") << changedAt(plain, 40) << "the image checksum does not match";
+    QTest::newRow("changed data byte")
+        << changedAt(plain, 40) << "the image checksum does not match";
     QTest::newRow("wrong SHA-256")
         << changedAt(hashed, hashed.size() - 1) << "the image SHA-256 does not match";
 
     QTest::newRow("no segments") << image({}, false) << "the image header names 0 segments";
     QByteArray tooMany = image(QList<Segment>(17, {0x3ffb0000, QByteArray(4, '\x11')}), false);
     QTest::newRow("too many segments") << tooMany << "the image header names 17 segments";
-    QTest::newRow("too large")
-        << image({{0x3f400020, QByteArray(vtinst::firmwareImage::maxSize, '\x22')}}, false)
-        << "it is larger than the application partition (1310720 bytes)";
+    QTest::newRow("too large") << image({{0x3f400020,
+                                          QByteArray(vtinst::firmwareImage::maxSize, '\x22')}},
+                                        false)
+                               << "it is larger than the application partition (1310720 bytes)";
     QTest::newRow("as large as the partition")
         << image({{0x3f400020, QByteArray(vtinst::firmwareImage::maxSize - 80, '\x22')}}, true)
         << QString();

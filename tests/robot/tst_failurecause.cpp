@@ -74,16 +74,19 @@ void TestFailureCause::ofLine_data()
         "A serial exception error occurred: device reports readiness to read but returned no "
         "data (device disconnected or multiple access on port?)",
         FailureCause::ConnectionLost);
-    row("4.7 chip stopped", "A fatal error occurred: The chip stopped responding.",
+    row("4.7 chip stopped",
+        "A fatal error occurred: The chip stopped responding.",
         FailureCause::ConnectionLost);
     row("Windows port held",
         "(could not open port 'COM3': PermissionError(13, 'Access is denied.', None, 5))",
         FailureCause::PortBusy);
-    row("Windows hint", "Hint: Check if the port is not used by another task",
+    row("Windows hint",
+        "Hint: Check if the port is not used by another task",
         FailureCause::PortBusy);
 
     // Recorded, esptool 5.
-    row("5 permission hint", "Hint: Try to add user into dialout or uucp group.",
+    row("5 permission hint",
+        "Hint: Try to add user into dialout or uucp group.",
         FailureCause::PortPermissionDenied);
     row("5 exclusive lock",
         "([Errno 11] Could not exclusively lock port /dev/ttyUSB0: [Errno 11] Resource "
@@ -97,7 +100,8 @@ void TestFailureCause::ofLine_data()
         "not fit in 1048576 bytes of flash. Change the flash_size argument or flashing address.",
         FailureCause::FlashTooSmall);
     row("5 lost connection", "Lost connection, retrying...", FailureCause::ConnectionLost);
-    row("5 empty region", "A fatal error occurred: Write failed, the written flash region is empty.",
+    row("5 empty region",
+        "A fatal error occurred: Write failed, the written flash region is empty.",
         FailureCause::NotVerified);
 
     // Lines that name no cause for certain.

@@ -40,19 +40,16 @@ void TestOutputLineSplitter::split_data()
     QTest::newRow("CSI sequences are dropped")
         << QByteArrayList{"\x1b[1;31mA fatal error occurred\x1b[0m\n\r\x1b[KWriting\x1b[F\r\x1b[2K"}
         << QByteArrayList{"A fatal error occurred\n", "Writing\r"} << QByteArray();
-    QTest::newRow("CSI sequence across pieces")
-        << QByteArrayList{"\x1b[1;", "31mred\x1b", "[0m\n"} << QByteArrayList{"red\n"}
-        << QByteArray();
+    QTest::newRow("CSI sequence across pieces") << QByteArrayList{"\x1b[1;", "31mred\x1b", "[0m\n"}
+                                                << QByteArrayList{"red\n"} << QByteArray();
     QTest::newRow("other control bytes stay")
-        << QByteArrayList{"tab\there\x1bX\n"} << QByteArrayList{"tab\there\x1bX\n"}
-        << QByteArray();
-    QTest::newRow("empty line stays") << QByteArrayList{"\n\n"} << QByteArrayList{"\n", "\n"}
-                                      << QByteArray();
-    QTest::newRow("unterminated rest")
-        << QByteArrayList{"Connecting", "....", "."} << QByteArrayList{}
-        << QByteArray("Connecting.....");
-    QTest::newRow("CR alone at the end") << QByteArrayList{"done\n\r"} << QByteArrayList{"done\n"}
-                                         << QByteArray();
+        << QByteArrayList{"tab\there\x1bX\n"} << QByteArrayList{"tab\there\x1bX\n"} << QByteArray();
+    QTest::newRow("empty line stays")
+        << QByteArrayList{"\n\n"} << QByteArrayList{"\n", "\n"} << QByteArray();
+    QTest::newRow("unterminated rest") << QByteArrayList{"Connecting", "....", "."}
+                                       << QByteArrayList{} << QByteArray("Connecting.....");
+    QTest::newRow("CR alone at the end")
+        << QByteArrayList{"done\n\r"} << QByteArrayList{"done\n"} << QByteArray();
 }
 
 void TestOutputLineSplitter::split()

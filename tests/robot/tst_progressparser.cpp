@@ -97,10 +97,10 @@ void TestProgressParser::fromToolOutput_data()
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<QStringList>("progress");
 
-    QTest::newRow("esptool 4")
-        << QByteArray("Compressed 17584 bytes to 10307...\nWriting at 0x00001000... (100 %)\n"
-                      "Wrote 17584 bytes\nHash of data verified.\n")
-        << QStringList{"100"};
+    QTest::newRow("esptool 4") << QByteArray(
+        "Compressed 17584 bytes to 10307...\nWriting at 0x00001000... (100 %)\n"
+        "Wrote 17584 bytes\nHash of data verified.\n")
+                               << QStringList{"100"};
     // Into a pipe without TERM: each update starts with "\r" and ends with "\n".
     QTest::newRow("esptool 5, pipe")
         << QByteArray("\rWriting at 0x00010000 [                              ]   0.0% "

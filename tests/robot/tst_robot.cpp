@@ -508,9 +508,8 @@ void TestRobot::noPortAdvice_data()
         "remove brltty, then plug the robot in again.");
 
     QTest::newRow("nothing") << QList<Robot::PortInfo>() << QStringList() << plugIn << QString();
-    QTest::newRow("built-in port only")
-        << QList<Robot::PortInfo>{{0, 0, "/dev/ttyS0"}} << QStringList{"1d6b:0002"} << plugIn
-        << QString();
+    QTest::newRow("built-in port only") << QList<Robot::PortInfo>{{0, 0, "/dev/ttyS0"}}
+                                        << QStringList{"1d6b:0002"} << plugIn << QString();
     QTest::newRow("other USB serial devices")
         << QList<Robot::PortInfo>{{0x10c4, 0xea60, "/dev/ttyUSB0"}, {0x0403, 0x6001, "/dev/ttyUSB1"}}
         << QStringList() << otherDevice
@@ -757,8 +756,7 @@ void TestRobot::silentToolIsEnded_data()
     QTest::addColumn<QByteArray>("tool");
     QTest::addColumn<QString>("lastFragment");
 
-    QTest::newRow("waits in silence")
-        << QByteArray("echo Connecting\nread line\n") << QString();
+    QTest::newRow("waits in silence") << QByteArray("echo Connecting\nread line\n") << QString();
     // Dots without an end of line show nothing but that the tool still waits.
     QTest::newRow("prints dots without a newline")
         << QByteArray("printf 'Connecting'\nwhile :; do printf .; /bin/sleep 0.02; done\n")

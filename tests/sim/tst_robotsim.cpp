@@ -176,9 +176,8 @@ void TestRobotSim::faultsReportFailure_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("no answer to sync")
         << QStringList{"--fault-no-sync"} << failedBecause(FailureCause::BoardNotAnswering);
-    QTest::newRow("link dropped while writing")
-        << QStringList{"--fault-drop-write", "0x10000"}
-        << failedBecause(FailureCause::ConnectionLost);
+    QTest::newRow("link dropped while writing") << QStringList{"--fault-drop-write", "0x10000"}
+                                                << failedBecause(FailureCause::ConnectionLost);
     QTest::newRow("wrong md5") << QStringList{"--fault-wrong-md5"}
                                << failedBecause(FailureCause::NotVerified);
 }
@@ -207,8 +206,8 @@ void TestRobotSim::portCannotBeOpened_data()
 {
     QTest::addColumn<bool>("busy");
     QTest::addColumn<QString>("result");
-    QTest::newRow("permission denied") << false
-                                       << failedBecause(FailureCause::PortPermissionDenied);
+    QTest::newRow("permission denied")
+        << false << failedBecause(FailureCause::PortPermissionDenied);
     QTest::newRow("held by another program") << true << failedBecause(FailureCause::PortBusy);
 }
 
