@@ -43,7 +43,8 @@ private:
     QStringList upload(const QString &portUrl, const QString &flashTool = QString());
 
     QTemporaryDir m_dir;
-    QString m_stubEsptool;
+    QString m_stubEsptool;   // empty: the one on PATH has the stub
+    QString m_noStubEsptool; // a package without the stub file
 };
 
 namespace {
@@ -94,7 +95,11 @@ void TestRobotSim::initTestCase()
         QVERIFY(QFile::copy(FlashLayout::firmwareDir() + '/' + image.second,
                             work.filePath(image.second)));
     QVERIFY(QDir::setCurrent(work.path()));
-    m_stubEsptool = EsptoolCopy::withPlaceholderStub(m_dir.filePath("esptool-with-stub"));
+    if (!EsptoolCopy::provisionedHasStub())
+        m_stubEsptool = EsptoolCopy::make(m_dir.filePath("esptool-placeholder-stub"),
+                                          EsptoolCopy::Stub::Placeholder);
+    m_noStubEsptool = EsptoolCopy::make(m_dir.filePath("esptool-without-stub"),
+                                        EsptoolCopy::Stub::None);
 }
 
 QStringList TestRobotSim::upload(const QString &portUrl, const QString &flashTool)
@@ -135,12 +140,15 @@ void TestRobotSim::uploadsFirmware_data()
 void TestRobotSim::uploadsFirmware()
 {
     QFETCH(bool, stub);
-    if (stub && m_stubEsptool.isEmpty())
+    // The installer runs whatever esptool its lookup finds; the launcher of
+    // a package without the stub file asks for the ROM loader.
+    const QString esptool = stub ? m_stubEsptool : m_noStubEsptool;
+    if (esptool.isEmpty() && (!stub || !EsptoolCopy::provisionedHasStub()))
         QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
     const QString flashFile = m_dir.filePath(QTest::currentDataTag() + QStringLiteral(".bin"));
     BoardSim sim;
     QVERIFY(sim.start(flashFile));
-    const QStringList reports = upload(sim.portUrl(), stub ? m_stubEsptool : QString());
+    const QStringList reports = upload(sim.portUrl(), esptool);
     QVERIFY2(sim.waitForExit(), sim.log().constData());
     QCOMPARE(sim.log().contains("flasher stub started"), stub);
 
