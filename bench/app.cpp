@@ -46,9 +46,9 @@ void flash(MainWindow *window)
     robot->setPortSource([] {
         QElapsedTimer enumeration;
         enumeration.start();
-        Robot::systemPorts();
+        BoardPortFinder::systemPorts();
         measure::report("enumerate_us", enumeration.nsecsElapsed() / 1000);
-        return Robot::withSimulatedBoard({});
+        return QList<Robot::PortInfo>();
     });
     landingOk->click();
 

@@ -49,7 +49,7 @@ const Asset localAssets[] = {
 App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     : QApplication(argc, argv)
 {
-    robot = new Robot(this);
+    robot = new Robot(this, config);
     // The installer sends its request for the server document right away.
     installer = new Installer(robot, this, config);
     mainWindow = new MainWindow;

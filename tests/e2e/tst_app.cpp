@@ -78,6 +78,8 @@ private:
     T *widget(const char *objectName) const;
     QPushButton *visibleButton(QWidget *parent, const char *objectName) const;
     QString statusText() const;
+    // The status line's first line: the report's own text, without the next step.
+    QString statusHeadline() const;
     QString footerText() const;
     // Writes what the robot has selected to a fresh simulated board, starting
     // with `start`, and returns the flash it leaves.
@@ -123,6 +125,11 @@ QString AppTest::statusText() const
     return widget<Label>("status-label")->text();
 }
 
+QString AppTest::statusHeadline() const
+{
+    return statusText().section(QLatin1Char('\n'), 0, 0);
+}
+
 QString AppTest::footerText() const
 {
     return widget<QLabel>("fw-version-label")->text();
@@ -135,7 +142,11 @@ void AppTest::initTestCase()
     m_robot = qApp->findChild<Robot *>();
     QVERIFY(m_robot);
     // Only the simulated board, never a real serial port of this machine.
-    m_robot->setPortSource([] { return Robot::withSimulatedBoard({}); });
+    m_robot->setPortSource([] {
+        const QString board = qEnvironmentVariable("VTINST_SIMULATED_BOARD");
+        return board.isEmpty() ? QList<Robot::PortInfo>()
+                               : QList<Robot::PortInfo>{{0x0403, 0x6015, board}};
+    });
     QVERIFY(m_work.isValid());
     m_log = std::make_unique<LogCapture>();
 }
@@ -189,7 +200,7 @@ QByteArray AppTest::flashWith(const std::function<void()> &start)
     start();
     const bool done = QTest::qWaitFor(
         [this] {
-            return statusText() == QLatin1String("Firmware has been uploaded successfully.")
+            return statusHeadline() == QLatin1String("Firmware has been uploaded successfully.")
                    || widget<Label>("status-label")->className() == QLatin1String("error");
         },
         flashTimeout);
@@ -234,7 +245,7 @@ void AppTest::upgradeStepByStep()
     const QByteArray flash = flashWith([&] { QTest::mouseClick(upgrade, Qt::LeftButton); });
     disconnect(connection);
 
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusHeadline(), QStringLiteral("Firmware has been uploaded successfully."));
     QVERIFY(!progressSeen.isEmpty());
     for (const auto &[value, text] : progressSeen)
         QCOMPARE(text, QStringLiteral("Uploading: %1%").arg(value));
@@ -245,7 +256,7 @@ void AppTest::upgradeStepByStep()
     const QStringList steps = {"'Preparing for firmware upgrade...'",
                                "'Found connected Tarnel.'",
                                "'Uploading: ",
-                               "'Firmware has been uploaded successfully.'"};
+                               "'Firmware has been uploaded successfully."};
     int step = 0;
     for (const QString &line : shown) {
         if (step < steps.size() && line.contains(steps[step]))
@@ -255,6 +266,9 @@ void AppTest::upgradeStepByStep()
 
     const QString defaultImage = m_online ? QStringLiteral("morvane.bin")
                                           : QStringLiteral("VantorApp.ino.bin");
+    // The default selection's file, whichever image it holds.
+    QCOMPARE(statusText().section(QLatin1Char('\n'), 1),
+             QStringLiteral("VantorApp.ino.bin was written and verified."));
     const QByteArray image = FlashLayout::readImage(defaultImage);
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -263,7 +277,7 @@ void AppTest::upgradeStepByStep()
 void AppTest::noBoard()
 {
     QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
-    QCOMPARE(statusText(), QStringLiteral("Couldn't find any tarnel port."));
+    QCOMPARE(statusHeadline(), QStringLiteral("Couldn't find any tarnel port."));
     Label *status = widget<Label>("status-label");
     QCOMPARE(status->className(), QStringLiteral("error"));
     QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0xff, 0x66, 0x66));
@@ -293,7 +307,7 @@ void AppTest::wizardChoosesVariant()
 
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusHeadline(), QStringLiteral("Firmware has been uploaded successfully."));
     const QByteArray image = readFile(vtinst::appDataDir().filePath("morvane.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -313,7 +327,7 @@ void AppTest::otherBoardsPanelChoosesVariant()
 
     const QByteArray flash = flashWith(
         [this] { QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton); });
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusHeadline(), QStringLiteral("Firmware has been uploaded successfully."));
     const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -346,7 +360,7 @@ void AppTest::droppedFileIsFlashed()
         dropText(QString::fromLatin1(QUrl::fromLocalFile(other).toEncoded()));
         QCOMPARE(footerText(), custom);
     });
-    QCOMPARE(statusText(), QStringLiteral("Firmware has been uploaded successfully."));
+    QCOMPARE(statusHeadline(), QStringLiteral("Firmware has been uploaded successfully."));
     QCOMPARE(m_log->texts().count(
                  "A firmware upgrade is running; the dropped file is not uploaded."),
              1);

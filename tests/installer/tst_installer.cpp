@@ -678,6 +678,8 @@ void TestInstaller::upgradeStatuses()
             [&](vtinst::FwUpgradeInfoType type, const QString &text) {
                 events.append(QString::number(type) + ' ' + text);
             });
+    // No USB device either, whatever this machine has plugged in.
+    robot->setSysfsRoot(QStringLiteral("/nonexistent"));
     robot->setPortSource([&] {
         events.append(QStringLiteral("port search"));
         return QList<Robot::PortInfo>();
@@ -686,7 +688,8 @@ void TestInstaller::upgradeStatuses()
     installer->startFirmwareUpgrade();
     const QStringList upgrade = {"UPGRADING_FIRMWARE",
                                  "port search",
-                                 "2 Couldn't find any tarnel port."};
+                                 "2 Couldn't find any tarnel port.\n"
+                                 "Plug the robot in with a data cable and switch it on."};
     QCOMPARE(events, upgrade);
     QVERIFY(log.texts().contains(QStringLiteral("Preparing for firmware upgrade.")));
 
