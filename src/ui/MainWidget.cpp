@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 MainWidget::MainWidget(QWidget *parent)
     : QWidget(parent)
@@ -98,6 +99,17 @@ PanelContainer *MainWidget::panelContainer() const
 Footer *MainWidget::footer() const
 {
     return m_footer;
+}
+
+void MainWidget::resizeEvent(QResizeEvent *event)
+{
+    // A label placed centred in its cell gets only its preferred width, and
+    // for a word-wrapped label that is a guess, with a height for another
+    // width: lines were cut off. The status line takes the row's width, so a
+    // long report wraps at the window's edges and gets the height it needs.
+    const QMargins margins = m_layout->contentsMargins();
+    m_statusLabel->setFixedWidth(event->size().width() - margins.left() - margins.right());
+    QWidget::resizeEvent(event);
 }
 
 void MainWidget::onPanelChanged(vtinst::Panel panel)

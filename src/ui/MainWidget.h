@@ -36,6 +36,9 @@ public slots:
     void onPanelChanged(vtinst::Panel panel);
     void onAltTarnelBtnClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     bool isUpgrading() const { return m_installerStatus == vtinst::UPGRADING_FIRMWARE; }
 
