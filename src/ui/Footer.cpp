@@ -51,9 +51,9 @@ void Footer::onFirmwareFilenameChanged(QString version)
     // A tooltip takes anything that looks like markup as rich text; an
     // escaped text in a paragraph that keeps blanks shows exactly as typed.
     m_fwVersionLabel->setToolTip(
-        version.isEmpty() ? QString()
-                          : QStringLiteral("<p style=\"white-space:pre\">%1</p>")
-                                .arg(version.toHtmlEscaped()));
+        version.isEmpty()
+            ? QString()
+            : QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(version.toHtmlEscaped()));
 }
 
 void Footer::onPanelChanged(vtinst::Panel panel)

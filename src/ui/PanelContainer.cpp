@@ -96,5 +96,8 @@ void PanelContainer::connectSignals()
     });
     connect(m_homePanel, &HomePanel::tarnelTestClicked, this, &PanelContainer::tarnelTestBtnClicked);
     connect(m_homePanel, &HomePanel::okClicked, this, &PanelContainer::homeOkBtnClicked);
-    connect(m_altTarnelPanel, &AltTarnelPanel::boardChosen, this, &PanelContainer::altTarnelBtnClicked);
+    connect(m_altTarnelPanel,
+            &AltTarnelPanel::boardChosen,
+            this,
+            &PanelContainer::altTarnelBtnClicked);
 }

@@ -24,8 +24,8 @@ TarnelTestPage1::TarnelTestPage1(QWidget *parent)
     m_overview->setAlignment(Qt::AlignCenter);
 
     m_startButton = new Button(QStringLiteral("Start Test"),
-                             QStringLiteral("tarnel-test__start-button"),
-                             this);
+                               QStringLiteral("tarnel-test__start-button"),
+                               this);
 
     m_layout->addWidget(m_title, 0, 0, Qt::AlignCenter);
     m_layout->addWidget(m_overview, 1, 0, Qt::AlignCenter);

@@ -17,23 +17,24 @@ TarnelTestPage2::TarnelTestPage2(QWidget *parent)
     m_title = new QLabel(QStringLiteral("Select the appropriate board"), this);
     m_title->setObjectName(QStringLiteral("tarnel-test__title"));
 
-    m_question = new QLabel(QStringLiteral("Does your board have a cutout (marked with red border)?"),
-                          this);
+    m_question = new QLabel(QStringLiteral(
+                                "Does your board have a cutout (marked with red border)?"),
+                            this);
     m_question->setObjectName(QStringLiteral("tarnel-test__overview"));
     m_question->setAlignment(Qt::AlignCenter);
     m_question->setWordWrap(true);
 
     m_answers = new QStackedWidget(this);
     m_cutoutGroup = new ButtonGroup(QStringLiteral(":/assets/tarnel-v3.png"),
-                                  QStringLiteral(":/assets/tarnel-v2.png"),
-                                  QStringLiteral("My board has a cutout"),
-                                  QStringLiteral("My board doesn't have a cutout"),
-                                  nullptr);
+                                    QStringLiteral(":/assets/tarnel-v2.png"),
+                                    QStringLiteral("My board has a cutout"),
+                                    QStringLiteral("My board doesn't have a cutout"),
+                                    nullptr);
     m_insulationGroup = new ButtonGroup(QStringLiteral(":/assets/tarnel-v2.png"),
-                                      QStringLiteral(":/assets/tarnel-v1.png"),
-                                      QStringLiteral("My board has no insulation"),
-                                      QStringLiteral("My board has insulation"),
-                                      nullptr);
+                                        QStringLiteral(":/assets/tarnel-v1.png"),
+                                        QStringLiteral("My board has no insulation"),
+                                        QStringLiteral("My board has insulation"),
+                                        nullptr);
     m_answers->addWidget(m_cutoutGroup);
     m_answers->addWidget(m_insulationGroup);
     m_answers->setCurrentWidget(m_cutoutGroup);

@@ -12,13 +12,13 @@ TarnelTestPage3::TarnelTestPage3(QWidget *parent)
     setLayout(m_layout);
 
     m_title = new QLabel(QStringLiteral("Your Tarnel model is ")
-                           + vtinst::binaryDisplayName(vtinst::UNKNOWN),
-                       this);
+                             + vtinst::binaryDisplayName(vtinst::UNKNOWN),
+                         this);
     m_title->setObjectName(QStringLiteral("tarnel-test__title"));
 
     m_thanks = new QLabel(QStringLiteral("Thank you for completing the test, now you'll be able to "
-                                       "install the correct firmware version for your Tarnel."),
-                        this);
+                                         "install the correct firmware version for your Tarnel."),
+                          this);
     m_thanks->setObjectName(QStringLiteral("tarnel-test__overview"));
     m_thanks->setWordWrap(true);
     m_thanks->setAlignment(Qt::AlignCenter);
@@ -34,5 +34,5 @@ TarnelTestPage3::TarnelTestPage3(QWidget *parent)
 void TarnelTestPage3::fwVerChosen(vtinst::BinaryVersion version)
 {
     m_title->setText(QStringLiteral("Your Tarnel model version is ")
-                   + vtinst::binaryDisplayName(version));
+                     + vtinst::binaryDisplayName(version));
 }

@@ -39,7 +39,10 @@ private:
     {
         return m_widget->footer()->findChild<QPushButton *>(QStringLiteral("alt-tarnel-button"));
     }
-    Label *statusLabel() const { return m_widget->findChild<Label *>(QStringLiteral("status-label")); }
+    Label *statusLabel() const
+    {
+        return m_widget->findChild<Label *>(QStringLiteral("status-label"));
+    }
     bool isShown(const char *name) const
     {
         return !m_widget->findChild<QWidget *>(QLatin1String(name))->isHidden();
@@ -148,8 +151,7 @@ void TestMainWidget::progressTextsKeepTheStyle()
         m_widget->setStatusText(QStringLiteral("Uploading: %1%").arg(percent));
     QCOMPARE(counter.count, 0);
     QCOMPARE(statusLabel()->text(), QStringLiteral("Uploading: 100%"));
-    QCOMPARE(statusLabel()->palette().color(QPalette::WindowText),
-             QColor(0x66, 0x66, 0x66));
+    QCOMPARE(statusLabel()->palette().color(QPalette::WindowText), QColor(0x66, 0x66, 0x66));
 }
 
 void TestMainWidget::panelChanges_data()
@@ -220,13 +222,12 @@ void TestMainWidget::upgradeReports_data()
     QTest::newRow("success") << vtinst::SUCCESS << "Firmware has been uploaded successfully."
                              << "Firmware has been uploaded successfully."
                              << "info" << true << -1;
-    QTest::newRow("success, two lines") << vtinst::SUCCESS << written << written << "info" << true
-                                        << -1;
+    QTest::newRow("success, two lines")
+        << vtinst::SUCCESS << written << written << "info" << true << -1;
     QTest::newRow("error") << vtinst::ERROR << "Firmware upload has failed."
                            << "Firmware upload has failed."
                            << "error" << true << -1;
-    QTest::newRow("error, two lines") << vtinst::ERROR << failed << failed << "error" << true
-                                      << -1;
+    QTest::newRow("error, two lines") << vtinst::ERROR << failed << failed << "error" << true << -1;
     QTest::newRow("no board") << vtinst::ERROR << "Couldn't find any tarnel port."
                               << "Couldn't find any tarnel port."
                               << "error" << true << -1;

@@ -7,10 +7,10 @@
 #include "Label.h"
 #include "MainWidget.h"
 #include "PanelContainer.h"
-#include "TarnelTest.h"
-#include "UrlCatcher.h"
 #include "StyleSheet.h"
+#include "TarnelTest.h"
 #include "UpdateDialog.h"
+#include "UrlCatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,10 +21,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QToolTip>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -434,7 +434,8 @@ void TestMainWindow::updateOfferWaitsForUpgrade()
 
     // The tool has ended; the result shows until OK.
     window.mainWidget()->showUpgradeReport(vtinst::SUCCESS,
-                                           QStringLiteral("Firmware has been uploaded successfully."));
+                                           QStringLiteral(
+                                               "Firmware has been uploaded successfully."));
     QVERIFY(dialog->isHidden());
 
     window.onInstallerStatusChange(vtinst::READY);
@@ -459,10 +460,9 @@ void TestMainWindow::returnActivatesFocusedButton_data()
     QTest::addColumn<int>("panelAfter");
     QTest::addColumn<int>("urls");
 
-    QTest::newRow("landing OK, Return") << 0 << "landing-ok-button" << int(Qt::Key_Return) << 1
-                                        << 0;
-    QTest::newRow("landing OK, Enter") << 0 << "landing-ok-button" << int(Qt::Key_Enter) << 1
-                                       << 0;
+    QTest::newRow("landing OK, Return")
+        << 0 << "landing-ok-button" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("landing OK, Enter") << 0 << "landing-ok-button" << int(Qt::Key_Enter) << 1 << 0;
     QTest::newRow("App Store badge") << 0 << "ios-button" << int(Qt::Key_Return) << 0 << 1;
     QTest::newRow("logo") << 1 << "holmora-logo" << int(Qt::Key_Enter) << 1 << 1;
     QTest::newRow("other boards") << 1 << "alt-tarnel-button" << int(Qt::Key_Return) << 2 << 0;
@@ -567,8 +567,8 @@ void TestMainWindow::serverAndToolTextsArePlain()
     window.mainWidget()->showUpgradeReport(vtinst::ERROR, text);
     window.mainWidget()->footer()->onFirmwareFilenameChanged(text);
 
-    for (const char *name : {"update-title-label", "update-overview-label", "status-label",
-                             "fw-version-label"}) {
+    for (const char *name :
+         {"update-title-label", "update-overview-label", "status-label", "fw-version-label"}) {
         const QLabel *label = window.findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(label->text().contains(text), name);
         QVERIFY2(displayed(label->text(), label->textFormat()) == label->text(), name);

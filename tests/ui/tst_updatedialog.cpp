@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -192,7 +192,8 @@ void TestUpdateDialog::keys()
     QWidget window;
     auto *dialog = new UpdateDialog(&window);
     dialog->setModal(true);
-    dialog->setUpdateData(json(R"({"version": "0.4.3", "url": {"windows": "https://example.invalid/w",
+    dialog->setUpdateData(
+        json(R"({"version": "0.4.3", "url": {"windows": "https://example.invalid/w",
                                      "linux": "https://example.invalid/l",
                                      "macos": "https://example.invalid/m"}})"));
     window.show();
