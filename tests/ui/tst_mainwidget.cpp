@@ -251,6 +251,7 @@ void TestMainWidget::upgradeReports()
     Label *status = statusLabel();
     QCOMPARE(status->text(), shown);
     QVERIFY(status->isVisible());
+    QTRY_VERIFY(status->height() >= status->heightForWidth(status->width()));
     QCOMPARE(status->className(), styleClass);
     const QColor colour = styleClass == QLatin1String("error") ? QColor(0xff, 0x66, 0x66)
                                                                : QColor(0x66, 0x66, 0x66);
@@ -284,7 +285,10 @@ void TestMainWidget::longReportWrapsInWindow()
     m_widget->showUpgradeReport(vtinst::ERROR, text);
     QTRY_VERIFY(statusLabel()->height() > 3 * statusLabel()->fontMetrics().height());
 
+    // Tall enough for every wrapped line, and as wide as the row.
     Label *status = statusLabel();
+    QVERIFY(status->height() >= status->heightForWidth(status->width()));
+    QVERIFY(status->width() >= m_widget->width() - 40);
     QCOMPARE(m_widget->size(), QSize(640, 480));
     QVERIFY(status->geometry().left() >= 0);
     QVERIFY(status->geometry().right() < m_widget->width());
