@@ -8,6 +8,7 @@
 #include "PanelContainer.h"
 #include "Platform.h"
 #include "Robot.h"
+#include "StyleSheet.h"
 #include "TarnelTest.h"
 
 #include <QAction>
@@ -209,10 +210,10 @@ void App::setupLogging()
 void App::loadStyleSheet()
 {
     qDebug("Loading stylesheet file.");
-    QFile file(QStringLiteral(":/assets/qstyle.css"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString sheet = vtinst::programStyleSheet();
+    if (sheet.isNull()) {
         qCritical("Couldn't open stylesheet file.");
         return;
     }
-    setStyleSheet(QString::fromLatin1(file.readAll()));
+    setStyleSheet(sheet);
 }
