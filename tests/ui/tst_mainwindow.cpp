@@ -59,7 +59,7 @@ class QuestionAnswerer : public QObject
 {
 public:
     explicit QuestionAnswerer(const QString &answer)
-        : answer(answer)
+        : m_answer(answer)
     {
         connect(&timer, &QTimer::timeout, this, &QuestionAnswerer::poll);
         timer.start(10);
@@ -83,12 +83,12 @@ private:
             texts.append(label->text());
         if (auto *window = qobject_cast<MainWindow *>(dialog->parentWidget()))
             windowClass = window->className();
-        if (answer.isEmpty())
+        if (m_answer.isEmpty())
             dialog->close();
-        else if (answer == QLatin1String("Return") || answer == QLatin1String("Escape"))
-            pressKey(dialog, answer == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        else if (m_answer == QLatin1String("Return") || m_answer == QLatin1String("Escape"))
+            pressKey(dialog, m_answer == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
         else
-            dialog->findChild<QPushButton *>(answer)->click();
+            dialog->findChild<QPushButton *>(m_answer)->click();
     }
 
     // Where the user's key goes: the dialog's focused button.
@@ -99,7 +99,7 @@ private:
         QTest::keyClick(focus ? focus : dialog, key);
     }
 
-    QString answer;
+    QString m_answer;
     QTimer timer;
 };
 
