@@ -1,11 +1,13 @@
 // The installer as main() builds it, with reports for the benchmarks: when
 // the main window is on screen, its resident memory after a second of
 // idling, and with --flash, an upgrade of the simulated board through the
-// window's own buttons, with its duration, the peak resident memory during
-// it and the longest stall of the event loop.
+// window's own buttons, with its duration, the time to the first progress
+// report and the longest time the progress stands still, the serial port
+// enumeration it includes, the peak resident memory during it and the
+// longest stall of the event loop.
 //   bench-app [--flash]
-// The simulated board comes from VTINST_SIMULATED_BOARD; no real serial
-// port is looked at.
+// The simulated board comes from VTINST_SIMULATED_BOARD; the system's serial
+// ports are enumerated, as on pressing the upgrade button, but never used.
 #include "App.h"
 #include "LoopProbe.h"
 #include "MainWindow.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -40,22 +43,45 @@ void flash(MainWindow *window)
         qApp->exit(1);
         return;
     }
-    robot->setPortSource([] { return Robot::withSimulatedBoard({}); });
+    robot->setPortSource([] {
+        QElapsedTimer enumeration;
+        enumeration.start();
+        BoardPortFinder::systemPorts();
+        measure::report("enumerate_us", enumeration.nsecsElapsed() / 1000);
+        return QList<Robot::PortInfo>();
+    });
     landingOk->click();
 
     auto *probe = new LoopProbe(qApp);
     auto *clock = new QElapsedTimer;
+    // When the bar last moved, and its longest standstill from the click on.
+    struct Progress
+    {
+        qint64 lastNs = 0;
+        qint64 longestStallNs = 0;
+    };
+    auto progress = std::make_shared<Progress>();
     // Connected after the application's own handlers, so it sees each report last.
     QObject::connect(robot,
                      &Robot::fwUpgradeInfo,
                      qApp,
-                     [probe, clock](vtinst::FwUpgradeInfoType type, const QString &text) {
+                     [probe, clock, progress](vtinst::FwUpgradeInfoType type, const QString &text) {
+                         const qint64 now = clock->nsecsElapsed();
+                         if (type == vtinst::PROGRESS || type == vtinst::SUCCESS) {
+                             if (progress->lastNs == 0)
+                                 measure::report("first_progress_us", now / 1000);
+                             progress->longestStallNs = qMax(progress->longestStallNs,
+                                                             now - progress->lastNs);
+                             progress->lastNs = now;
+                         }
                          if (type != vtinst::SUCCESS && type != vtinst::ERROR)
                              return;
                          probe->stop();
                          measure::report("flash_us", clock->nsecsElapsed() / 1000);
                          measure::report("flash_peak_rss_kb", measure::peakResidentKb());
                          measure::report("longest_gap_us", probe->longestGapUs());
+                         measure::report("longest_progress_stall_us",
+                                         progress->longestStallNs / 1000);
                          if (type == vtinst::ERROR) {
                              measure::report("error", text.toUtf8());
                              qApp->exit(1);

@@ -31,8 +31,9 @@ THROTTLED_RUNS = int(os.environ.get("BENCH_THROTTLED_RUNS", "5"))
 DOWNLOAD_RATE = 1024 * 1024  # bytes a second, for each download
 
 # The server's address when no server is wanted: nothing listens on port 1,
-# so the installer's request is refused at once.
-NO_SERVER = "http://127.0.0.1:1/api/v2/installer"
+# so the installer's request is refused at once. It is https, as the real
+# address is, so that Qt loads its TLS support as it does for users.
+NO_SERVER = "https://127.0.0.1:1/api/v2/installer"
 
 FLASH_ARGUMENTS = [
     "--chip", "esp32", "--port", None, "--baud", "921600",
@@ -42,6 +43,10 @@ FLASH_ARGUMENTS = [
     "0xe000", "boot_app0.bin", "0x1000", "bootloader_qio_80m.bin",
     "0x8000", "VantorApp.ino.partitions.bin", "0x10000", None,
 ]
+# The bare esptool, timed by the shell as a user timing it would:
+#   bash -c SHELL_TIMED bash DATA_DIR ARGUMENTS...
+SHELL_TIMED = ('cd "$1" && shift && t0=$EPOCHREALTIME && esptool "$@" > esptool.out 2>&1; '
+               'rc=$?; t1=$EPOCHREALTIME; echo "flash_us $(( ${t1/./} - ${t0/./} ))"; exit $rc')
 VARIANT_IMAGES = ["VantorApp.ino.bin", "morvane.bin", "tilsor.bin", "perilo.bin"]
 
 work = tempfile.mkdtemp(prefix="vtinst-bench-")
@@ -115,11 +120,13 @@ def wait_for_line(process, prefix, timeout=20):
 class Board:
     """The simulated board for one esptool session."""
 
-    def __init__(self, throttle):
+    def __init__(self, throttle, timing=False):
         flash = os.path.join(work, "board-flash.bin")
         command = [PATHS["board_sim"], "--port", "0", "--once", "--flash", flash]
         if throttle:
             command.append("--throttle")
+        if timing:
+            command.append("--flash-timing")
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE,
                                         stderr=log_file("board-sim"))
         children.append(self.process)
@@ -175,6 +182,7 @@ def fmt(value):
 
 
 results = []
+infos = []
 
 
 def figure(title, ours, theirs, target, limit, note=""):
@@ -193,6 +201,28 @@ def print_figure(result):
                                                ("   " + note) if note else ""), flush=True)
 
 
+def info(title, *series):
+    """Figures without a yardstick or target."""
+    infos.append((title, series))
+    print("\n%s" % title)
+    for one in series:
+        print("  %-32s %s  (n=%d)" % (one.label, one.summary(), len(one.values)), flush=True)
+
+
+def esptool_without_stub():
+    """A copy of the provisioned esptool without the ESP32 flasher stub, whose
+    launcher asks for the ROM loader; returns the folder of its launcher."""
+    source = os.path.dirname(PATHS["esptool_dir"])
+    copy = os.path.join(work, "esptool-rom-loader")
+    if not os.path.isdir(copy):
+        shutil.copytree(source, copy, symlinks=True)
+        stub = os.path.join(copy, "usr", "lib", "python3", "dist-packages", "esptool",
+                            "targets", "stub_flasher", "stub_flasher_32.json")
+        if os.path.exists(stub):
+            os.remove(stub)
+    return os.path.join(copy, "bin")
+
+
 def alternate(index, first, second):
     if index % 2 == 0:
         first()
@@ -206,51 +236,137 @@ def bench_flash(display):
     home = new_home("flash")
     env = base_env(home, display)
 
-    def through_robot(series, throttle):
-        board = Board(throttle)
+    def through_robot(series):
+        board = Board(False)
         env["VTINST_SIMULATED_BOARD"] = board.url
         report, _ = run_driver([os.path.join(BIN, "bench-flash")], env, "bench-flash")
         board.finish()
         series.add(int(report["flash_us"]))
         return report["data_dir"]
 
-    # The shell times the tool itself, as a user timing it would.
-    shell = ('cd "$1" && shift && t0=$EPOCHREALTIME && esptool "$@" > esptool.out 2>&1; rc=$?; '
-             't1=$EPOCHREALTIME; echo "flash_us $(( ${t1/./} - ${t0/./} ))"; exit $rc')
-
     # A warm-up, which also sets up the data directory that both flash from.
-    data_dir = through_robot(Series("", "", 1), False)
-    for throttle, runs in ((False, RUNS), (True, THROTTLED_RUNS)):
-        name = "1b. Flash overhead, 921600-baud link" if throttle else "1a. Flash overhead, unthrottled"
-        ours = Series("Robot (bench-flash)", "s", 1e6)
-        theirs = Series("esptool from a shell", "s", 1e6)
+    data_dir = through_robot(Series("", "", 1))
 
-        def bare():
-            board = Board(throttle)
-            arguments = list(FLASH_ARGUMENTS)
-            arguments[3] = board.url
-            arguments[-1] = os.path.join(data_dir, "VantorApp.ino.bin")
-            report, _ = run_driver(["bash", "-c", shell, "bash", data_dir] + arguments,
-                                   env, "bare-esptool")
-            board.finish()
-            theirs.add(int(report["flash_us"]))
+    def bare(series):
+        board = Board(False)
+        arguments = list(FLASH_ARGUMENTS)
+        arguments[3] = board.url
+        arguments[-1] = os.path.join(data_dir, "VantorApp.ino.bin")
+        report, _ = run_driver(["bash", "-c", SHELL_TIMED, "bash", data_dir] + arguments,
+                               env, "bare-esptool")
+        board.finish()
+        series.add(int(report["flash_us"]))
 
-        for index in range(runs):
-            alternate(index, lambda: through_robot(ours, throttle), bare)
-        figure("%s: four images through the Robot vs the bare esptool" % name,
-               ours, theirs, "<= 1.03", 1.03)
+    ours = Series("Robot (bench-flash)", "s", 1e6)
+    theirs = Series("esptool from a shell", "s", 1e6)
+    for index in range(RUNS):
+        alternate(index, lambda: through_robot(ours), lambda: bare(theirs))
+    figure("1a. Flash overhead, unthrottled: four images through the Robot vs the bare esptool",
+           ours, theirs, "<= 1.03", 1.03)
+
+
+def bench_modelled_flash(display):
+    """The four images on the modelled board (921600-baud link, a real flash's
+    erase and program times), with the flasher stub and with the ROM loader:
+    through the Robot alone, through the whole window, and the bare esptool."""
+    home = new_home("modelled")
+    window_home = new_home("modelled-window")
+    # The window's first start fills its data directory; the Robot's driver
+    # fills its own.
+    run_driver([os.path.join(BIN, "bench-app")], base_env(window_home, display), "bench-app")
+    loaders = (("flasher stub", PATHS["esptool_dir"]), ("ROM loader", esptool_without_stub()))
+    series = {}
+    for name, _ in loaders:
+        series[name] = {
+            "robot": Series("Robot (bench-flash)", "s", 1e6),
+            "window": Series("whole window (bench-app --flash)", "s", 1e6),
+            "bare": Series("esptool from a shell", "s", 1e6),
+            "progress": Series("first progress, %s" % name, "s", 1e6),
+            "stall": Series("longest standstill, %s" % name, "s", 1e6),
+        }
+    enumeration = Series("Robot::systemPorts()", "ms", 1000)
+    data_dir = None
+
+    def env_for(home_dir, esptool_dir):
+        env = base_env(home_dir, display)
+        env["PATH"] = esptool_dir + os.pathsep + os.environ.get("PATH", "")
+        return env
+
+    def robot(name, esptool_dir):
+        nonlocal data_dir
+        board = Board(True, True)
+        env = env_for(home, esptool_dir)
+        env["VTINST_SIMULATED_BOARD"] = board.url
+        report, _ = run_driver([os.path.join(BIN, "bench-flash")], env, "bench-flash")
+        board.finish()
+        series[name]["robot"].add(int(report["flash_us"]))
+        data_dir = report["data_dir"]
+
+    def window(name, esptool_dir):
+        board = Board(True, True)
+        env = env_for(window_home, esptool_dir)
+        env["VTINST_SIMULATED_BOARD"] = board.url
+        report, _ = run_driver([os.path.join(BIN, "bench-app"), "--flash"], env,
+                               "bench-app-flash")
+        board.finish()
+        series[name]["window"].add(int(report["flash_us"]))
+        series[name]["progress"].add(int(report["first_progress_us"]))
+        series[name]["stall"].add(int(report["longest_progress_stall_us"]))
+        enumeration.add(int(report["enumerate_us"]))
+
+    def bare(name, esptool_dir):
+        board = Board(True, True)
+        arguments = list(FLASH_ARGUMENTS)
+        arguments[3] = board.url
+        arguments[-1] = os.path.join(data_dir, "VantorApp.ino.bin")
+        report, _ = run_driver(["bash", "-c", SHELL_TIMED, "bash", data_dir] + arguments,
+                               env_for(home, esptool_dir), "bare-esptool")
+        board.finish()
+        series[name]["bare"].add(int(report["flash_us"]))
+
+    for index in range(THROTTLED_RUNS):
+        for name, esptool_dir in loaders[index % 2:] + loaders[:index % 2]:
+            steps = [robot, window, bare]
+            for offset in range(3):
+                steps[(index + offset) % 3](name, esptool_dir)
+
+    for (robot_title, window_title), (name, _) in zip((("1b", "1c"), ("1d", "1e")), loaders):
+        runs = series[name]
+        figure("%s. Flash on the modelled board at 921600 baud, %s: the Robot vs the bare esptool"
+               % (robot_title, name), runs["robot"], runs["bare"], "<= 1.03", 1.03)
+        figure("%s. The same through the whole window (what the user waits for) vs the bare "
+               "esptool" % window_title, runs["window"], runs["bare"], "<= 1.03", 1.03)
+    stub, rom = series["flasher stub"], series["ROM loader"]
+    figure("1f. Flasher stub vs ROM loader through the whole window, modelled board",
+           relabelled(stub["window"], "whole window, flasher stub"),
+           relabelled(rom["window"], "whole window, ROM loader"), "stub faster", 1.0)
+    info("1g. Upgrade pressed to the first progress report (the first, smallest image's)",
+         stub["progress"], rom["progress"])
+    info("1h. Longest time the progress stands still, Upgrade pressed to success",
+         stub["stall"], rom["stall"])
+    info("1i. Serial port enumeration on pressing Upgrade (this machine's ports)", enumeration)
+
+
+def relabelled(series, label):
+    copy = Series(label, series.unit, 1)
+    copy.values = list(series.values)
+    return copy
 
 
 def bench_startup(display):
     minimal_start = Series("minimal window", "ms", 1e6)
+    https_start = Series("minimal window, https request", "ms", 1e6)
     first_start = Series("installer, first start", "ms", 1e6)
     later_start = Series("installer, later start", "ms", 1e6)
     minimal_rss = Series("minimal window", "MiB", 1024)
+    https_rss = Series("minimal window, https request", "MiB", 1024)
+    first_rss = Series("installer, first start", "MiB", 1024)
     app_rss = Series("installer, later start", "MiB", 1024)
     later_home = new_home("later")
 
-    def start(program, home, series, rss):
-        report, begun = run_driver([os.path.join(BIN, program)], base_env(home, display), program)
+    def start(program, home, series, rss, arguments=()):
+        report, begun = run_driver([os.path.join(BIN, program)] + list(arguments),
+                                   base_env(home, display), program)
         series.add(int(report["shown_ns"]) - begun)
         if rss is not None:
             rss.add(int(report["idle_rss_kb"]))
@@ -260,7 +376,9 @@ def bench_startup(display):
     start("bench-app", later_home, Series("", "", 1), None)
 
     runs = [lambda: start("bench-minimal", new_home("minimal"), minimal_start, minimal_rss),
-            lambda: start("bench-app", new_home("first"), first_start, None),
+            lambda: start("bench-minimal", new_home("minimal"), https_start, https_rss,
+                          ["--https", NO_SERVER]),
+            lambda: start("bench-app", new_home("first"), first_start, first_rss),
             lambda: start("bench-app", later_home, later_start, app_rss)]
     for index in range(STARTUP_RUNS):
         for offset in range(len(runs)):
@@ -268,12 +386,18 @@ def bench_startup(display):
 
     figure("2a. Start-up, later start: process start to main window shown",
            later_start, minimal_start, "<= 1.5", 1.5)
+    figure("2c. Start-up, later start, against the minimal window that makes one https request",
+           later_start, https_start, "<= 1.5", 1.5)
     first_extra = first_start.median() - later_start.median()
     figure("2b. Start-up, first start (empty data directory) against a later start",
            first_start, later_start, "first start adds <= 100 ms", 1 + 100 / later_start.median(),
            "adds %.0f ms" % first_extra)
     figure("3a. Memory, idle after start-up: resident set size",
            app_rss, minimal_rss, "<= 1.5", 1.5)
+    figure("3c. Memory, idle, against the minimal window that makes one https request",
+           app_rss, https_rss, "<= 1.5", 1.5)
+    figure("3d. Memory, idle after a first start (empty data directory)",
+           first_rss, minimal_rss, "<= 1.5", 1.5)
     return minimal_rss
 
 
@@ -394,9 +518,11 @@ def main():
 
     display, _ = start_display()
     started = time.monotonic()
-    only = os.environ.get("BENCH_ONLY", "flash startup app downloads").split()
+    only = os.environ.get("BENCH_ONLY", "flash modelled startup app downloads").split()
     if "flash" in only:
         bench_flash(display)
+    if "modelled" in only:
+        bench_modelled_flash(display)
     if "startup" in only or "app" in only:
         minimal_rss = bench_startup(display)
     if "app" in only:
@@ -410,6 +536,9 @@ def main():
         print("  %-7s ratio %6.3f  target %-28s %s" % (
             title.split(" ", 1)[0], ratio, target, ("met" if met else "MISSED")
             + (" (" + note + ")" if note else "")))
+    for title, series in infos:
+        print("  %-7s %s" % (title.split(" ", 1)[0], ", ".join(
+            "%s %s %s" % (one.label, fmt(one.median()), one.unit) for one in series)))
     return 0 if all(result[5] for result in results) else 1
 
 

@@ -17,8 +17,8 @@ int main(int argc, char **argv)
     App::startUp();
     measure::report("data_dir", vtinst::appDataDir().absolutePath().toUtf8());
 
-    Robot robot(&app);
-    robot.setPortSource([] { return Robot::withSimulatedBoard({}); });
+    Robot robot(&app, vtinst::AppConfig::fromEnvironment());
+    robot.setPortSource([] { return QList<Robot::PortInfo>(); });
     QElapsedTimer clock;
     QObject::connect(&robot,
                      &Robot::fwUpgradeInfo,

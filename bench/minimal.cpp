@@ -1,14 +1,19 @@
 // The yardstick: a Qt Widgets program that shows one empty 640x480 window.
 // It reports when the window is on screen and its resident memory after a
 // second of idling, then quits.
-//   bench-minimal            as above
-//   bench-minimal --probe    then runs the event loop probe until standard
-//                            input ends, for the responsiveness baseline
+//   bench-minimal             as above
+//   bench-minimal --https URL as above, and it makes one request to URL at
+//                             start, as the installer asks its server
+//   bench-minimal --probe     then runs the event loop probe until standard
+//                             input ends, for the responsiveness baseline
 #include "LoopProbe.h"
 #include "Measure.h"
 #include "ShownProbe.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -19,10 +24,17 @@
 int main(int argc, char **argv)
 {
     const bool probeMode = argc > 1 && std::strcmp(argv[1], "--probe") == 0;
+    const bool httpsMode = argc > 2 && std::strcmp(argv[1], "--https") == 0;
     QApplication app(argc, argv);
     QWidget window;
     window.resize(640, 480);
     window.show();
+
+    QNetworkAccessManager network;
+    if (httpsMode) {
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(QString::fromUtf8(argv[2]))));
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
 
     LoopProbe probe(&app);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -4,7 +4,8 @@
 #   bench/run.sh
 # BENCH_RUNS (default 7) and BENCH_THROTTLED_RUNS (default 5, at least 5)
 # set the number of runs; BENCH_KEEP=1 keeps the logs of the programs;
-# BENCH_ONLY picks some of "flash startup app downloads" (app needs startup).
+# BENCH_ONLY picks some of "flash modelled startup app downloads" (app needs
+# startup).
 # Exits non-zero when a target is missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."

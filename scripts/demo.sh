@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Shows the whole flashing flow without a board: starts the simulated ESP32
-# (tools/board-sim) on a loopback port, paced like a 921600-baud serial link,
-# and the installer with VTINST_SIMULATED_BOARD pointing at it. Press the
+# (tools/board-sim) on a loopback port, paced like a 921600-baud serial link
+# and taking a real flash chip's erase and program times, and the installer with VTINST_SIMULATED_BOARD pointing at it. Press the
 # upgrade button and a real esptool flashes the simulated board. The
 # simulated flash is kept in build/demo-board-flash.bin.
 # Without a display it runs under Xvfb. The simulator ends with the installer.
@@ -27,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-build/tools/board-sim/board-sim --throttle --port 0 --port-file "$workdir/port" \
+build/tools/board-sim/board-sim --throttle --flash-timing --port 0 --port-file "$workdir/port" \
     --flash build/demo-board-flash.bin &
 sim_pid=$!
 for _ in $(seq 100); do

@@ -8,6 +8,7 @@
 #include "PanelContainer.h"
 #include "Platform.h"
 #include "Robot.h"
+#include "StyleSheet.h"
 #include "TarnelTest.h"
 
 #include <QAction>
@@ -15,11 +16,12 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QProcess>
 #include <QUrl>
 
-#include <utility>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -50,7 +52,7 @@ const Asset localAssets[] = {
 App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     : QApplication(argc, argv)
 {
-    robot = new Robot(this);
+    robot = new Robot(this, config);
     // The installer sends its request for the server document right away.
     installer = new Installer(robot, this, config);
     mainWindow = new MainWindow;
@@ -66,23 +68,17 @@ void App::connectSignals()
 
     connect(mainWindow->dataDirAction(), &QAction::triggered, this, &App::openAppData);
     connect(mainWindow, &MainWindow::customUploadRequested, this, &App::onCustomUploadRequest);
+    // The window holds a newer installer's offer while an upgrade runs, and
+    // its main widget shows the status on the line and the panels.
     connect(installer, &Installer::statusChanged, mainWindow, &MainWindow::onInstallerStatusChange);
     connect(installer,
-            &Installer::statusChanged,
-            panelContainer,
-            &PanelContainer::onInstallerStatusChange);
-    connect(installer, &Installer::newInstallerAvailable, this, &App::offerUpdate);
-    // Queued: an upgrade can start right after one ends (a dropped file), and
-    // the held offer must then go on waiting.
-    connect(
-        installer,
-        &Installer::statusChanged,
-        this,
-        [this] {
-            if (!m_heldOffer.isEmpty() && !installer->isUpgrading())
-                offerUpdate(std::exchange(m_heldOffer, QJsonObject()));
-        },
-        Qt::QueuedConnection);
+            &Installer::newInstallerAvailable,
+            mainWindow,
+            &MainWindow::onInstallerUpdateAvailable);
+    // An upgrade that another installer's write refused ends like a failed one.
+    connect(installer, &Installer::upgradeRefused, this, [this](const QString &message) {
+        onFwUpgradeInfo(vtinst::ERROR, message);
+    });
     // The main widget shows each report on the status line and the panels.
     connect(robot, &Robot::fwUpgradeInfo, this, &App::onFwUpgradeInfo);
     connect(panelContainer,
@@ -117,18 +113,6 @@ void App::connectSignals()
             mainWidget->footer(),
             &Footer::onFirmwareFilenameChanged);
     connect(this, &QGuiApplication::lastWindowClosed, this, &App::onLastWindowClosed);
-}
-
-void App::offerUpdate(const QJsonObject &installerObj)
-{
-    // The offer's Update button ends the program, which would end a running
-    // write half-way; it waits until the user has seen the upgrade's result.
-    if (installer->isUpgrading()) {
-        qInfo("A firmware upgrade is running; the update offer waits until it has ended.");
-        m_heldOffer = installerObj;
-        return;
-    }
-    mainWindow->onInstallerUpdateAvailable(installerObj);
 }
 
 bool App::firmwareChoiceAllowed() const
@@ -206,24 +190,52 @@ void App::onLastWindowClosed()
                  "ended.");
 }
 
-void App::startUp()
+bool App::startUp()
 {
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
     vtinst::registerMetaTypes();
-    setupLocalData();
+    if (!setupLocalData())
+        return false;
     setupLogging();
+    return true;
 }
 
-void App::setupLocalData()
+bool App::setupLocalData()
 {
     qInfo("Setting up local appdata directory.");
+#ifdef Q_OS_UNIX
+    // Without HOME the data directory would be made below the root folder.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        qCritical("Couldn't set up local appdata directory.");
+        std::fprintf(stderr, "The installer cannot find its data folder: HOME is not set.\n");
+        return false;
+    }
+#endif
     const QDir dir = vtinst::appDataDir();
-    if (!dir.mkpath(QStringLiteral(".")))
-        qFatal("Couldn't set up local appdata directory.");
+    std::error_code error;
+    std::filesystem::create_directories(dir.absolutePath().toStdU16String(), error);
+    if (error || !QFileInfo(dir.absolutePath()).isDir()) {
+        qCritical("Couldn't set up local appdata directory.");
+        // Logging is not set up yet: this goes to the terminal, plainly.
+        std::fprintf(stderr,
+                     "The installer cannot create its data folder %s: %s\n",
+                     qUtf8Printable(QDir::toNativeSeparators(dir.absolutePath())),
+                     error ? error.message().c_str() : "it is not a folder");
+        return false;
+    }
 
     for (const Asset &asset : localAssets) {
         const QString target = dir.filePath(QString::fromLatin1(asset.fileName));
+        // A link would make the copy and the permission change below act on
+        // a file outside the data directory; the installer's own copy takes
+        // its place.
+        if (QFileInfo(target).isSymLink()) {
+            qWarning("%s in the data directory is a symbolic link; it is replaced by the "
+                     "installer's own copy.",
+                     asset.fileName);
+            QFile::remove(target);
+        }
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later
         // start finds its files in place and leaves the images unread.
@@ -236,6 +248,7 @@ void App::setupLocalData()
     }
 
     QDir::setCurrent(dir.absolutePath());
+    return true;
 }
 
 void App::setupLogging()
@@ -247,10 +260,10 @@ void App::setupLogging()
 void App::loadStyleSheet()
 {
     qDebug("Loading stylesheet file.");
-    QFile file(QStringLiteral(":/assets/qstyle.css"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString sheet = vtinst::programStyleSheet();
+    if (sheet.isNull()) {
         qCritical("Couldn't open stylesheet file.");
         return;
     }
-    setStyleSheet(QString::fromLatin1(file.readAll()));
+    setStyleSheet(sheet);
 }

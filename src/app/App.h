@@ -4,7 +4,6 @@
 #include "Common.h"
 
 #include <QApplication>
-#include <QJsonObject>
 
 class Installer;
 class MainWindow;
@@ -22,8 +21,10 @@ public:
     // What runs before the application object exists, in this order: the
     // program's name and version, the local data directory, logging. The
     // program, its end-to-end test and the benchmarks all start through it.
-    static void startUp();
-    static void setupLocalData();
+    // False, after telling the user on the terminal why, when the data
+    // directory cannot be used; the program then ends.
+    static bool startUp();
+    static bool setupLocalData();
     static void setupLogging();
 
 public slots:
@@ -38,8 +39,6 @@ private slots:
 private:
     void loadStyleSheet();
     void connectSignals();
-    // Shows the newer installer's offer, or holds it while an upgrade runs.
-    void offerUpdate(const QJsonObject &installerObj);
     // Whether a board chosen on the other-boards panel or in the wizard may
     // change the firmware; logs why not.
     bool firmwareChoiceAllowed() const;
@@ -48,6 +47,4 @@ private:
     Installer *installer;
     Robot *robot;
     MainWindow *mainWindow;
-    // A newer installer's offer that came during an upgrade; empty otherwise.
-    QJsonObject m_heldOffer;
 };

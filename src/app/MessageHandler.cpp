@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QMutex>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -59,16 +58,13 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     const QString record = formatLogRecord(type, context, msg, QDateTime::currentDateTime());
     writeStderr(record.toUtf8());
 
+    // One write in append mode: the system puts each record whole at the end
+    // of the file, even when another installer logs to it at the same time.
     QFile file(vtinst::appDataDir().filePath(QStringLiteral("run.log")));
-    if (!file.open(QIODevice::ReadWrite)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         writeStderr("Couldn't open file for logging.\n");
         return;
     }
-    if (!file.isSequential())
-        file.seek(file.size());
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    stream << record;
-    stream.flush();
+    file.write(record.toUtf8());
     file.close();
 }

@@ -2,7 +2,8 @@
 
 int main(int argc, char **argv)
 {
-    App::startUp();
+    if (!App::startUp())
+        return 1;
     App app(argc, argv, vtinst::AppConfig::fromEnvironment());
     return app.exec();
 }

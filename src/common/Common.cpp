@@ -1,5 +1,6 @@
 #include "Common.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -128,7 +129,21 @@ QString installerStatusName(InstallerStatus status)
 
 QDir appDataDir()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The XDG rules say that a relative XDG_DATA_HOME is to be ignored; taken
+    // as it is, it would name another folder after every change of the
+    // current directory. Without it the location is below the home folder.
+    if (!QDir::isAbsolutePath(path)) {
+        path = QDir::homePath() + QLatin1String("/.local/share");
+        for (const QString &part :
+             {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
+            if (!part.isEmpty())
+                path += QLatin1Char('/') + part;
+        }
+    }
+#endif
+    return QDir(path);
 }
 
 QString toAbsolutePath(const QString &path)

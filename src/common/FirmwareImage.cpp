@@ -16,6 +16,12 @@ constexpr int headerSize = 24; // common header and extended header
 constexpr int segmentHeaderSize = 8;
 constexpr int maxSegments = 16; // the ROM bootloader loads no more
 constexpr int hashSize = 32;
+constexpr quint16 esp32ChipId = 0; // other chips have their own numbers here
+
+quint16 le16(const QByteArray &data, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
 
 quint32 le32(const QByteArray &data, qsizetype at)
 {
@@ -34,6 +40,12 @@ QString problem(const QByteArray &data)
         return QStringLiteral("it is larger than the application partition (%1 bytes)").arg(maxSize);
     if (data.size() < headerSize)
         return QStringLiteral("the image header is cut short");
+
+    // An image built for another chip of the family passes every other check
+    // and then does not boot.
+    const quint16 chipId = le16(data, 12);
+    if (chipId != esp32ChipId)
+        return QStringLiteral("the image is for another chip (id %1), not the ESP32").arg(chipId);
 
     const int segments = quint8(data.at(1));
     if (segments == 0 || segments > maxSegments)

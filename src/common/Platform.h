@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The few places where the program differs between operating systems.
@@ -7,8 +8,15 @@
 namespace platform {
 
 // Lets the current user replace and delete the file (a copy made from the
-// read-only resource tree).
+// read-only resource tree). A symbolic link is left alone, and so is what
+// it points to.
 bool makeWritable(const QString &path);
+
+// Puts the data in place of the file in one step: written to a new file
+// beside it first, then renamed over it, so the file is either the old one
+// or the new one, whole. A symbolic link at the path is replaced, not
+// followed. Returns the system's reason when it fails, else an empty text.
+QString replaceFile(const QString &path, const QByteArray &data);
 
 // The program that shows a folder in the user's file manager.
 QString fileManagerProgram();

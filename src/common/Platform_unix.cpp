@@ -6,11 +6,66 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 bool makeWritable(const QString &path)
 {
-    return QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    // Changed through a descriptor opened without following a link, so the
+    // permissions of a file outside the data directory are never touched.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    const bool done = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+                      && ::fchmod(fd, (status.st_mode & 07777) | S_IWUSR) == 0;
+    ::close(fd);
+    return done;
+}
+
+QString replaceFile(const QString &path, const QByteArray &data)
+{
+    const QByteArray target = QFile::encodeName(path);
+    // mkstemp creates a new file and never opens an existing one or a link.
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return qt_error_string(errno);
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return qt_error_string(error);
+    };
+    for (qsizetype written = 0; written < data.size();) {
+        const ssize_t count = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        written += count;
+    }
+    // Readable by all, as a copied file would be; written on disk before the
+    // rename makes it the image.
+    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return qt_error_string(error);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return qt_error_string(error);
+    }
+    return QString();
 }
 
 QString fileManagerProgram()

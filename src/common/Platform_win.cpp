@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QDir>
+#include <QSaveFile>
 
 #include <windows.h>
 
@@ -15,6 +16,14 @@ bool makeWritable(const QString &path)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
     return SetFileAttributesW(native, attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+}
+
+QString replaceFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return file.errorString();
+    return QString();
 }
 
 QString fileManagerProgram()

@@ -4,32 +4,117 @@
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+// What the reply may hold unread: the body moves into the downloader as it
+// arrives, so that a limit on the body also limits the memory used.
+constexpr qint64 replyBufferSize = 64 * 1024;
+
+} // namespace
 
 FileDownloader::FileDownloader(const QString &url, QObject *parent)
     : QObject(parent)
-    , url(url, QUrl::TolerantMode)
-    , manager(new QNetworkAccessManager(this))
-{}
+    , m_url(url, QUrl::TolerantMode)
+    , m_manager(new QNetworkAccessManager(this))
+    , m_stallTimer(new QTimer(this))
+{
+    m_stallTimer->setSingleShot(true);
+    m_stallTimer->setInterval(std::chrono::seconds(60));
+    connect(m_stallTimer, &QTimer::timeout, this, &FileDownloader::onStalled);
+}
+
+void FileDownloader::setMaximumSize(qint64 bytes)
+{
+    m_maximumSize = bytes;
+}
+
+void FileDownloader::setStallTimeout(std::chrono::milliseconds timeout)
+{
+    m_stallTimer->setInterval(timeout);
+}
 
 void FileDownloader::start()
 {
-    QNetworkRequest request(url);
+    // The network classes also read local files and resources (file:, qrc:,
+    // data:); what the server document names must never reach those.
+    const QString scheme = m_url.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qWarning() << "Only http and https URLs are downloaded; refusing" << m_url;
+        qCritical() << "NetworkError: " << QNetworkReply::ProtocolUnknownError;
+        // Reported from the event loop, as every other outcome is, so that
+        // the caller's code after start() runs first.
+        QMetaObject::invokeMethod(
+            this, [this] { report(false); }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request(m_url);
     request.setRawHeader(
         "User-Agent",
         QStringLiteral("VovezuvIzodedaro/%1").arg(QCoreApplication::applicationVersion()).toUtf8());
-    reply = manager->get(request);
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(replyBufferSize);
 
-    connect(reply, &QIODevice::readyRead, this, &FileDownloader::onReadyRead);
-    connect(reply, &QNetworkReply::errorOccurred, this, &FileDownloader::onError);
-    connect(reply, &QNetworkReply::sslErrors, this, &FileDownloader::onSslError);
-    connect(reply, &QNetworkReply::finished, this, &FileDownloader::onFinished);
-    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onDownloadProgress);
-    connect(reply, &QNetworkReply::requestSent, this, &FileDownloader::onRequestSent);
+    connect(m_reply, &QIODevice::readyRead, this, &FileDownloader::onReadyRead);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::onError);
+    connect(m_reply, &QNetworkReply::sslErrors, this, &FileDownloader::onSslError);
+    connect(m_reply, &QNetworkReply::finished, this, &FileDownloader::onFinished);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::onDownloadProgress);
+    connect(m_reply, &QNetworkReply::requestSent, this, &FileDownloader::onRequestSent);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &FileDownloader::onMetaDataChanged);
+    m_stallTimer->start();
 }
 
-// The body stays buffered in the reply until the end and is read whole in
-// onFinished(), so that users never see a partial image.
-void FileDownloader::onReadyRead() {}
+void FileDownloader::onReadyRead()
+{
+    m_stallTimer->start();
+    if (!takeAvailable())
+        abortTooLarge();
+}
+
+bool FileDownloader::takeAvailable()
+{
+    if (m_maximumSize <= 0) {
+        m_data += m_reply->readAll();
+        return true;
+    }
+    // One byte past the limit is enough to know that the body is too large.
+    m_data += m_reply->read(m_maximumSize + 1 - m_data.size());
+    return m_data.size() <= m_maximumSize;
+}
+
+// A body announced larger than the limit is refused before it arrives.
+void FileDownloader::onMetaDataChanged()
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_maximumSize > 0 && length.isValid() && length.toLongLong() > m_maximumSize)
+        abortTooLarge();
+}
+
+void FileDownloader::abortTooLarge()
+{
+    if (m_aborted)
+        return;
+    qCritical() << m_url << "is larger than" << m_maximumSize << "bytes; the download is aborted.";
+    m_aborted = true;
+    m_data.clear();
+    // The last piece may have come with the end of the reply.
+    if (!m_reply->isFinished())
+        m_reply->abort();
+}
+
+void FileDownloader::onStalled()
+{
+    if (m_aborted)
+        return;
+    qCritical() << m_url << "has received nothing for" << m_stallTimer->interval() / 1000.0
+                << "seconds; the download is aborted.";
+    m_aborted = true;
+    m_data.clear();
+    m_reply->abort();
+}
 
 void FileDownloader::onError(QNetworkReply::NetworkError code)
 {
@@ -48,18 +133,28 @@ void FileDownloader::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
     Q_UNUSED(bytesReceived);
     Q_UNUSED(bytesTotal);
+    m_stallTimer->start();
 }
 
 void FileDownloader::onFinished()
 {
-    qDebug() << url << "download has finished";
-    data = reply->readAll();
-    const bool success = reply->error() == QNetworkReply::NoError;
-    emit downloadFinished(success, data);
+    m_stallTimer->stop();
+    qDebug() << m_url << "download has finished";
+    if (!m_aborted && !takeAvailable())
+        abortTooLarge();
+    report(!m_aborted && m_reply->error() == QNetworkReply::NoError);
+}
+
+void FileDownloader::report(bool success)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    emit downloadFinished(success, m_data);
     deleteLater();
 }
 
 void FileDownloader::onRequestSent()
 {
-    qDebug() << "request has been sent to " << url;
+    qDebug() << "request has been sent to " << m_url;
 }

@@ -1,43 +1,44 @@
 #include "Installer.h"
 
 #include "FileDownloader.h"
+#include "FirmwareImage.h"
+#include "Platform.h"
 #include "Robot.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QVersionNumber>
 
 namespace {
 
-// Why a downloaded image must not replace the local one, or null.
+// Why a downloaded image must not replace the local one, or an empty text.
 // Whatever lands in the data directory is written to the board by the next
-// upgrade, so an empty body or an error page served as a success must never
-// get there. An ESP32 application image starts with the magic byte 0xE9.
-const char *imageProblem(const QByteArray &data, const std::optional<QString> &checksum)
+// upgrade, so only a whole ESP32 application image may get there.
+QString imageProblem(const QByteArray &data, const std::optional<QString> &checksum)
 {
-    if (data.isEmpty())
-        return "the download is empty";
-    if (static_cast<unsigned char>(data.at(0)) != 0xE9)
-        return "the download is not an ESP32 application image";
+    const QString problem = vtinst::firmwareImage::problem(data);
+    if (!problem.isEmpty())
+        return problem;
     if (checksum) {
         const QByteArray actual = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
         if (QString::fromLatin1(actual).compare(*checksum, Qt::CaseInsensitive) != 0)
-            return "the download does not match its sha256";
+            return QStringLiteral("the download does not match its sha256");
     }
-    return nullptr;
+    return QString();
 }
 
 } // namespace
 
 Installer::Installer(Robot *robot, QObject *parent, const vtinst::AppConfig &config)
     : QObject(parent)
-    , serverDocumentUrl(config.serverDocumentUrl)
+    , m_robot(robot)
+    , m_serverDocumentUrl(config.serverDocumentUrl)
 {
     setStatus(vtinst::LOADING);
-    this->robot = robot;
     qInfo("Installer started.\n"
           "        Installer version: %s\n"
           "        Build:             %s",
@@ -47,9 +48,11 @@ Installer::Installer(Robot *robot, QObject *parent, const vtinst::AppConfig &con
     setStatus(vtinst::READY);
 }
 
+Installer::~Installer() = default;
+
 void Installer::setStatus(vtinst::InstallerStatus newStatus)
 {
-    status = newStatus;
+    m_status = newStatus;
     qInfo() << "Installer status changed to " << vtinst::installerStatusName(newStatus);
     emit statusChanged(newStatus);
 }
@@ -57,23 +60,51 @@ void Installer::setStatus(vtinst::InstallerStatus newStatus)
 void Installer::startFirmwareUpgrade()
 {
     // A second tool on the same port would only garble the running upload.
-    if (status == vtinst::UPGRADING_FIRMWARE) {
+    if (m_status == vtinst::UPGRADING_FIRMWARE) {
         qWarning("A firmware upgrade is already running; the new request is ignored.");
         return;
     }
     setStatus(vtinst::UPGRADING_FIRMWARE);
+
+    // Another installer on this account would find the same board and write
+    // to it at the same time. The lock names its holder's process, so a lock
+    // left by a crashed installer is taken over; its age alone never makes it
+    // stale, however long an upload takes.
+    auto lock = std::make_unique<QLockFile>(
+        vtinst::appDataDir().filePath(QStringLiteral("upgrade.lock")));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_upgradeLock = std::move(lock);
+    } else if (lock->error() != QLockFile::LockFailedError) {
+        // An unwritable data directory says nothing about other installers.
+        qWarning("Couldn't create the upgrade lock in the data directory; the upgrade goes on "
+                 "without it.");
+    } else {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock->getLockInfo(&pid, &host, &application);
+        qWarning("Another installer (process %lld) is writing firmware; this upgrade writes "
+                 "nothing.",
+                 pid);
+        emit upgradeRefused(
+            QStringLiteral("Another installer is running. Close it, then try again."));
+        return;
+    }
+
     qInfo("Preparing for firmware upgrade.");
-    robot->findPort();
-    robot->uploadFirmware();
+    m_robot->findPort();
+    m_robot->uploadFirmware();
 }
 
 bool Installer::isUpgrading() const
 {
-    return status == vtinst::UPGRADING_FIRMWARE;
+    return m_status == vtinst::UPGRADING_FIRMWARE;
 }
 
 void Installer::finishFirmwareUpgrade()
 {
+    m_upgradeLock.reset();
     setStatus(vtinst::READY);
 }
 
@@ -81,7 +112,8 @@ void Installer::checkForUpdates()
 {
     qInfo("Checking for updates.");
     qInfo("Downloading server data");
-    auto downloader = new FileDownloader(serverDocumentUrl.toString(), nullptr);
+    auto downloader = new FileDownloader(m_serverDocumentUrl.toString(), nullptr);
+    downloader->setMaximumSize(maxDocumentSize);
     QPointer<Installer> self(this);
     connect(
         downloader,
@@ -99,8 +131,11 @@ void Installer::checkForUpdates()
                 qWarning("Server file corrupt.");
                 return;
             }
-            self->serverData = document;
-            qDebug() << self->serverData.document();
+            self->m_serverData = document;
+            if (data.size() <= maxLoggedDocumentSize)
+                qDebug() << self->m_serverData.document();
+            else
+                qDebug("Server data: %lld bytes, too long to log.", qint64(data.size()));
             self->compareVersions();
             self->downloadBinaries();
         },
@@ -111,11 +146,11 @@ void Installer::checkForUpdates()
 void Installer::compareVersions()
 {
     qInfo("Comparing versions");
-    if (!serverData.isObject())
+    if (!m_serverData.isObject())
         return;
 
-    const QJsonObject installerObj = serverData.installer();
-    const QVersionNumber serverVersion = serverData.serverVersion();
+    const QJsonObject installerObj = m_serverData.installer();
+    const QVersionNumber serverVersion = m_serverData.serverVersion();
     const QVersionNumber localVersion = vtinst::parseVersion(QCoreApplication::applicationVersion());
     qInfo() << "Server reports installer version: " << serverVersion;
     qInfo() << "Your version: " << localVersion;
@@ -138,8 +173,10 @@ void Installer::compareVersions()
 void Installer::downloadBinaries()
 {
     qInfo("Downloading latest binaries.");
-    for (const ServerDocument::Image &image : serverData.images()) {
+    for (const ServerDocument::Image &image : m_serverData.images()) {
         auto downloader = new FileDownloader(image.url, nullptr);
+        // A larger image could not be flashed anyway; stop fetching it there.
+        downloader->setMaximumSize(vtinst::firmwareImage::maxSize);
         QPointer<Installer> self(this);
         connect(
             downloader,
@@ -152,9 +189,10 @@ void Installer::downloadBinaries()
                     qWarning() << "Failed to download " << image.key;
                     return;
                 }
-                if (const char *problem = imageProblem(data, image.sha256)) {
+                const QString problem = imageProblem(data, image.sha256);
+                if (!problem.isEmpty()) {
                     qWarning().nospace()
-                        << "Refusing image " << image.key << ": " << problem << ".";
+                        << "Refusing image " << image.key << ": " << qUtf8Printable(problem) << ".";
                     return;
                 }
                 self->saveBinary(image.fileName, data);
@@ -167,12 +205,16 @@ void Installer::downloadBinaries()
 
 // The new image replaces the old one in a single rename, so a failed write
 // keeps the old image whole, and a flashing tool that has the old file open
-// goes on reading it undisturbed.
+// goes on reading it undisturbed. The rename replaces a symbolic link itself,
+// never the file it points to.
 void Installer::saveBinary(QString fileName, QByteArray data)
 {
     qInfo() << "Saving " << fileName;
-    QSaveFile file(vtinst::appDataDir().filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        qWarning().nospace() << "Couldn't save " << fileName << ": "
-                             << qUtf8Printable(file.errorString());
+    const QString path = vtinst::appDataDir().filePath(fileName);
+    if (QFileInfo(path).isSymLink())
+        qWarning().nospace() << fileName
+                             << " is a symbolic link; it is replaced by a regular file.";
+    const QString error = platform::replaceFile(path, data);
+    if (!error.isEmpty())
+        qWarning().nospace() << "Couldn't save " << fileName << ": " << qUtf8Printable(error);
 }

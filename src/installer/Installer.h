@@ -10,6 +10,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+class QLockFile;
 class Robot;
 
 // Keeps the installer and its firmware images current from the installer
@@ -22,14 +25,27 @@ public:
     Installer(Robot *robot,
               QObject *parent,
               const vtinst::AppConfig &config = vtinst::AppConfig::defaults());
+    ~Installer() override;
 
+    // Starts an upgrade, unless one is running here or another installer
+    // with the same data directory is writing to a board: then the status
+    // still becomes UPGRADING_FIRMWARE, but upgradeRefused() tells why nothing
+    // is written, and finishFirmwareUpgrade() ends it as usual.
     void startFirmwareUpgrade();
     // True from the start of an upgrade until the user acknowledged its result.
     bool isUpgrading() const;
 
+    // The largest server document accepted.
+    static constexpr qint64 maxDocumentSize = 4 * 1024 * 1024;
+    // A longer server document is logged by its size only.
+    static constexpr qint64 maxLoggedDocumentSize = 16 * 1024;
+
 signals:
     void statusChanged(vtinst::InstallerStatus newStatus);
     void newInstallerAvailable(QJsonObject installerObj);
+    // An upgrade was started but writes nothing; the message is for the
+    // status line, shown as an upgrade error.
+    void upgradeRefused(const QString &message);
 
 public slots:
     void finishFirmwareUpgrade();
@@ -41,9 +57,11 @@ private:
     void downloadBinaries();
     void saveBinary(QString fileName, QByteArray data);
 
-    Robot *robot = nullptr;
-    QUrl serverDocumentUrl;
+    Robot *m_robot = nullptr;
+    QUrl m_serverDocumentUrl;
     // The last server document that parsed; null until then.
-    ServerDocument serverData;
-    vtinst::InstallerStatus status = vtinst::LOADING;
+    ServerDocument m_serverData;
+    vtinst::InstallerStatus m_status = vtinst::LOADING;
+    // Held in the data directory while this installer may write to a board.
+    std::unique_ptr<QLockFile> m_upgradeLock;
 };

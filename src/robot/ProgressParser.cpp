@@ -5,12 +5,13 @@
 
 namespace {
 
-const QString progressPrefix = QStringLiteral("Writing at");
+const char progressPrefix[] = "Writing at";
 
+// esptool 5: a bar in brackets, then the percentage with one decimal.
 std::optional<QString> parseEsptool5Line(const QString &text)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\rWriting at [^\\[\\]]*\\[[^\\]]*\\] *(\\d+)(?:\\.\\d+)?%"));
+        QStringLiteral("^\\r?Writing at [^\\[\\]]*\\[[^\\]]*\\] *(\\d+)(?:\\.\\d+)?%"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -22,8 +23,10 @@ std::optional<QString> parseEsptool5Line(const QString &text)
 std::optional<QString> parseProgressLine(const QByteArray &line)
 {
     const QString text = QString::fromUtf8(line);
-    if (!text.startsWith(progressPrefix))
-        return parseEsptool5Line(text);
+    if (std::optional<QString> progress = parseEsptool5Line(text))
+        return progress;
+    if (!text.startsWith(QLatin1String(progressPrefix)))
+        return std::nullopt;
     // esptool 4: the percentage is the first word after the last "(".
     const QString tail = text.split(QLatin1Char('('), Qt::KeepEmptyParts).last();
     return tail.split(QLatin1Char(' '), Qt::KeepEmptyParts).first();

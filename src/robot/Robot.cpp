@@ -1,62 +1,70 @@
 #include "Robot.h"
 
+#include "Common.h"
+#include "FirmwareImage.h"
 #include "Platform.h"
 #include "ProgressParser.h"
+#include "ToolRun.h"
 
 #include <QDebug>
-#include <QSerialPortInfo>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
-#include <QTimer>
 
 namespace {
 
-constexpr quint16 tarnelVendorId = 0x0403;
-constexpr quint16 tarnelProductId = 0x6015;
+// esptool writes boot_app0, the bootloader, the partition table and the
+// application, and verifies each.
+constexpr int imageCount = 4;
 
-// Flashing never goes this long without output; a tool this quiet waits
-// for a board that stopped answering.
-constexpr std::chrono::milliseconds defaultSilenceLimit = std::chrono::minutes(3);
+QString noPortText()
+{
+    return QStringLiteral("Couldn't find any tarnel port.");
+}
 
-const char simulatedBoardVariable[] = "VTINST_SIMULATED_BOARD";
+QString failedText()
+{
+    return QStringLiteral("Firmware upload has failed.");
+}
+
+QString withNextStep(const QString &text, const QString &nextStep)
+{
+    return nextStep.isEmpty() ? text : text + QLatin1Char('\n') + nextStep;
+}
+
+// The file's name as the user knows it, printable.
+QString displayName(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty())
+        name = path;
+    return name.replace(QChar(0), QChar::ReplacementCharacter);
+}
 
 } // namespace
 
-Robot::Robot(QObject *parent)
+Robot::Robot(QObject *parent, const vtinst::AppConfig &config)
     : QObject(parent)
-    , m_portSource(&Robot::systemPorts)
-    , m_silenceTimer(new QTimer(this))
+    , m_portFinder(config.extraBoardPort)
+    , m_findFlashTool(config.findFlashTool ? config.findFlashTool : &platform::flashToolProgram)
+    , m_toolRun(new ToolRun(this))
 {
-    m_silenceTimer->setSingleShot(true);
-    m_silenceTimer->setInterval(defaultSilenceLimit);
-    connect(m_silenceTimer, &QTimer::timeout, this, &Robot::onSilence);
+    connect(m_toolRun, &ToolRun::lineRead, this, &Robot::onToolLine);
+    connect(m_toolRun, &ToolRun::errorOccurred, this, &Robot::onToolError);
+    connect(m_toolRun, &ToolRun::finished, this, &Robot::onToolFinished);
+    connect(m_toolRun, &ToolRun::silenced, this, &Robot::onToolSilenced);
     setFirmwareFilename(vtinst::binaryFilename(vtinst::TARNEL));
 }
 
 Robot::~Robot()
 {
-    // A tool still running at exit is ended here, while its handlers can
-    // be cut off; its finish must not reach a half-destroyed Robot.
-    if (m_process) {
-        m_process->disconnect();
-        m_process->kill();
-        m_process->waitForFinished();
-        delete m_process;
-    }
+    // A running tool is ended now, while its reports can still be cut off.
+    delete m_toolRun;
 }
 
 void Robot::findPort()
 {
-    if (!m_portName.isEmpty())
-        m_portName.clear();
-    qInfo("Looking for a connected Tarnel.");
-    const QList<PortInfo> ports = m_portSource();
-    for (const PortInfo &port : ports) {
-        if (port.vendorId == tarnelVendorId && port.productId == tarnelProductId) {
-            qInfo("Found Tarnel port: %s", port.systemLocation.toUtf8().constData());
-            m_portName = port.systemLocation;
-            return;
-        }
-    }
+    m_portName = m_portFinder.find();
 }
 
 void Robot::setFirmwareFilename(QString filename)
@@ -84,24 +92,35 @@ void Robot::changeFirmware(vtinst::BinaryVersion version)
 
 bool Robot::isUploading() const
 {
-    return !m_process.isNull();
+    return m_toolRun->isRunning();
 }
 
 void Robot::uploadFirmware()
 {
-    if (m_process) {
+    if (m_toolRun->isRunning()) {
         // A dropped file can ask for an upload while one runs; two tools on
         // one port would corrupt the flash.
         qWarning("An upload is already running; the new upload request is ignored.");
         return;
     }
     if (m_portName.isEmpty()) {
-        emit fwUpgradeInfo(vtinst::ERROR, QStringLiteral("Couldn't find any tarnel port."));
+        emit fwUpgradeInfo(vtinst::ERROR, withNextStep(noPortText(), m_portFinder.notFoundAdvice()));
+        return;
+    }
+    // The board boots nothing but a whole application image; anything else
+    // written at 0x10000 is only found out there.
+    const QString problem = vtinst::firmwareImage::fileProblem(m_firmwareFilename);
+    if (!problem.isEmpty()) {
+        qWarning() << "Refusing to write" << m_firmwareFilename << "-" << problem;
+        emit fwUpgradeInfo(vtinst::ERROR,
+                           withNextStep(failedText(),
+                                        QStringLiteral(
+                                            "The file %1 is not an ESP32 firmware image: %2.")
+                                            .arg(displayName(m_firmwareFilename), problem)));
         return;
     }
     emit fwUpgradeInfo(vtinst::INFO, QStringLiteral("Found connected Tarnel."));
 
-    const QString program = platform::flashToolProgram();
     const QStringList arguments = {
         QStringLiteral("--chip"),       QStringLiteral("esp32"),
         QStringLiteral("--port"),       m_portName,
@@ -117,116 +136,68 @@ void Robot::uploadFirmware()
         QStringLiteral("0x8000"),       QStringLiteral("VantorApp.ino.partitions.bin"),
         QStringLiteral("0x10000"),      m_firmwareFilename,
     };
-
-    auto *process = new QProcess(this);
-    m_process = process;
-    m_silenced = false;
-    qInfo() << "Starting process: " << program << arguments;
-
-    connect(process, &QProcess::finished, process, [this, process](int exitCode) {
-        onProcessFinished(process, exitCode);
-    });
-    connect(process,
-            &QProcess::errorOccurred,
-            process,
-            [this, process](QProcess::ProcessError error) { onProcessError(process, error); });
-    connect(process, &QIODevice::readyRead, process, [this, process] { readOutput(process); });
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setReadChannel(QProcess::StandardOutput);
-
-    m_silenceTimer->start();
-    process->start(program, arguments, QIODevice::ReadWrite);
+    m_failureCause = FailureCause::Unknown;
+    m_verifiedImages = 0;
+    m_toolRun->start(m_findFlashTool(), arguments);
 }
 
 void Robot::setPortSource(PortSource source)
 {
-    m_portSource = std::move(source);
+    m_portFinder.setPortSource(std::move(source));
+}
+
+void Robot::setSysfsRoot(const QString &root)
+{
+    m_portFinder.setSysfsRoot(root);
 }
 
 void Robot::setSilenceLimit(std::chrono::milliseconds limit)
 {
-    m_silenceTimer->setInterval(limit);
+    m_toolRun->setSilenceLimit(limit);
 }
 
-QList<Robot::PortInfo> Robot::systemPorts()
+void Robot::onToolLine(const QByteArray &line)
 {
-    QList<PortInfo> ports;
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : available)
-        ports.append({info.vendorIdentifier(), info.productIdentifier(), info.systemLocation()});
-    return withSimulatedBoard(ports);
-}
-
-QList<Robot::PortInfo> Robot::withSimulatedBoard(QList<PortInfo> ports)
-{
-    const QString location = qEnvironmentVariable(simulatedBoardVariable);
-    if (location.isEmpty())
-        return ports;
-    qWarning("Using the simulated board at %s from %s.",
-             location.toUtf8().constData(),
-             simulatedBoardVariable);
-    ports.append({tarnelVendorId, tarnelProductId, location});
-    return ports;
-}
-
-void Robot::readOutput(QProcess *process)
-{
-    // Any output, even part of a line, shows that the tool is alive.
-    if (!m_silenced)
-        m_silenceTimer->start();
-    while (process->canReadLine()) {
-        const QByteArray line = process->readLine();
-        qDebug() << line;
-        if (const std::optional<QString> progress = parseProgressLine(line))
-            emit fwUpgradeInfo(vtinst::PROGRESS, *progress);
-    }
-}
-
-void Robot::onProcessFinished(QProcess *process, int exitCode)
-{
-    qDebug() << "Process finished with exit code " << exitCode;
-    const bool silenced = m_silenced;
-    releaseProcess(process);
-    // The silence limit has already reported this upload.
-    if (silenced)
+    if (const std::optional<QString> progress = parseProgressLine(line)) {
+        emit fwUpgradeInfo(vtinst::PROGRESS, *progress);
         return;
-    if (exitCode == 0)
+    }
+    const QString text = QString::fromUtf8(line);
+    if (text.trimmed() == QLatin1String("Hash of data verified."))
+        ++m_verifiedImages;
+    if (m_failureCause == FailureCause::Unknown)
+        m_failureCause = FailureCause::ofLine(text);
+}
+
+void Robot::onToolError(QProcess::ProcessError)
+{
+    // The log is the only way to learn more; say where it is.
+    const QString logFolder = QDir::toNativeSeparators(vtinst::appDataDir().absolutePath());
+    emit fwUpgradeInfo(vtinst::ERROR,
+                       QStringLiteral("Failed to start upload process.\nSend run.log file to "
+                                      "the support.\nrun.log is in %1 (Ctrl+L opens it).")
+                           .arg(logFolder));
+}
+
+void Robot::onToolFinished(int exitCode)
+{
+    if (exitCode != 0) {
+        emit fwUpgradeInfo(vtinst::ERROR,
+                           withNextStep(failedText(), FailureCause::nextStep(m_failureCause)));
+        return;
+    }
+    const QString uploaded = QStringLiteral("Firmware has been uploaded successfully.");
+    if (m_verifiedImages == imageCount) {
         emit fwUpgradeInfo(vtinst::SUCCESS,
-                           QStringLiteral("Firmware has been uploaded successfully."));
-    else
-        emit fwUpgradeInfo(vtinst::ERROR, QStringLiteral("Firmware upload has failed."));
-}
-
-void Robot::onProcessError(QProcess *process, QProcess::ProcessError error)
-{
-    qCritical() << error;
-    if (!m_silenced) {
-        emit fwUpgradeInfo(
-            vtinst::ERROR,
-            QStringLiteral("Failed to start upload process.\nSend run.log file to the support."));
+                           withNextStep(uploaded,
+                                        QStringLiteral("%1 was written and verified.")
+                                            .arg(displayName(m_firmwareFilename))));
+    } else {
+        emit fwUpgradeInfo(vtinst::SUCCESS, uploaded);
     }
-    // Only a tool that never started has no finish to follow.
-    if (error == QProcess::FailedToStart)
-        releaseProcess(process);
 }
 
-void Robot::onSilence()
+void Robot::onToolSilenced()
 {
-    if (!m_process)
-        return;
-    const double seconds = m_silenceTimer->intervalAsDuration().count() / 1000.0;
-    qWarning("The flashing tool has printed nothing for %s seconds; ending it.",
-             qPrintable(QString::number(seconds)));
-    m_silenced = true;
-    m_process->kill();
-    emit fwUpgradeInfo(vtinst::ERROR, QStringLiteral("Firmware upload has failed."));
-}
-
-void Robot::releaseProcess(QProcess *process)
-{
-    if (process == m_process) {
-        m_silenceTimer->stop();
-        m_process = nullptr;
-    }
-    process->deleteLater();
+    emit fwUpgradeInfo(vtinst::ERROR, failedText());
 }

@@ -1,35 +1,31 @@
 #pragma once
 
+#include "AppConfig.h"
+#include "BoardPortFinder.h"
 #include "Common.h"
+#include "FailureCause.h"
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QProcess>
 #include <QString>
 
 #include <chrono>
 #include <functional>
 
-class QTimer;
+class ToolRun;
 
 // The robot's controller board, the Tarnel: finds its serial port and writes
-// firmware to it with the flashing tool.
+// firmware to it with the flashing tool, reporting through fwUpgradeInfo.
 class Robot : public QObject
 {
     Q_OBJECT
 
 public:
-    // What findPort() needs to know of one serial port.
-    struct PortInfo
-    {
-        quint16 vendorId = 0;
-        quint16 productId = 0;
-        QString systemLocation;
-    };
-    using PortSource = std::function<QList<PortInfo>()>;
+    using PortInfo = BoardPortFinder::PortInfo;
+    using PortSource = BoardPortFinder::PortSource;
 
-    explicit Robot(QObject *parent);
+    // Takes the extra board port and the flashing tool's lookup from config.
+    explicit Robot(QObject *parent, const vtinst::AppConfig &config = vtinst::AppConfig::defaults());
     ~Robot() override;
 
     void findPort();
@@ -38,15 +34,15 @@ public:
     // True while the flashing tool runs, from its start until it has ended.
     bool isUploading() const;
 
-    // Where findPort() takes its ports from; systemPorts() unless replaced.
+    // Where findPort() takes the system's ports from; the serial ports of
+    // the system unless replaced. The config's extra board port follows them.
     void setPortSource(PortSource source);
-    // How long the flashing tool may stay silent before it is ended.
+    // Where a board without a serial port is looked for on Linux; "/sys"
+    // unless replaced.
+    void setSysfsRoot(const QString &root);
+    // How long the flashing tool may go without a line of output before it
+    // is ended.
     void setSilenceLimit(std::chrono::milliseconds limit);
-
-    // The serial ports of the system, followed by the simulated board when
-    // VTINST_SIMULATED_BOARD names one.
-    static QList<PortInfo> systemPorts();
-    static QList<PortInfo> withSimulatedBoard(QList<PortInfo> ports);
 
 signals:
     void fwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString);
@@ -56,17 +52,18 @@ public slots:
     void changeFirmware(vtinst::BinaryVersion version);
 
 private:
-    void readOutput(QProcess *process);
-    void onProcessFinished(QProcess *process, int exitCode);
-    void onProcessError(QProcess *process, QProcess::ProcessError error);
-    void onSilence();
-    void releaseProcess(QProcess *process);
+    void onToolLine(const QByteArray &line);
+    void onToolError(QProcess::ProcessError error);
+    void onToolFinished(int exitCode);
+    void onToolSilenced();
 
+    BoardPortFinder m_portFinder;
+    std::function<QString()> m_findFlashTool;
+    ToolRun *m_toolRun;
     QString m_portName;
     QString m_firmwareFilename;
-    PortSource m_portSource;
-    // The running flashing tool; only one may write to the board at a time.
-    QPointer<QProcess> m_process;
-    QTimer *m_silenceTimer;
-    bool m_silenced = false;
+    // What the running tool has shown so far: the first failure cause that
+    // it named, and how many images it verified.
+    FailureCause::Cause m_failureCause = FailureCause::Unknown;
+    int m_verifiedImages = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "ImageButton.h"
 
+#include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -14,12 +15,16 @@ QLabel *newCaption(const QString &text, QWidget *parent)
     return label;
 }
 
-ImageButton *newBoardButton(const QString &image, const QString &objectName, QWidget *parent)
+ImageButton *newBoardButton(const QString &image,
+                            const QString &objectName,
+                            const QString &description,
+                            QWidget *parent)
 {
     // The pictures are larger than the button; the icon scales them down.
     const QSize size(110, 192);
     auto button = new ImageButton(image, objectName, parent, &size);
     button->setFixedSize(size);
+    button->setDescription(description);
     return button;
 }
 
@@ -30,10 +35,14 @@ AltTarnelPanel::AltTarnelPanel(QWidget *parent)
     , m_layout(new QGridLayout(this))
     , m_titleLabel(newCaption(QStringLiteral("Choose your Tarnel version"), this))
     , m_tilsorLabel(newCaption(QStringLiteral("Tilsor"), this))
-    , m_tilsorButton(
-          newBoardButton(QStringLiteral(":/assets/tilsor.png"), QStringLiteral("tilsor-btn"), this))
-    , m_periloButton(
-          newBoardButton(QStringLiteral(":/assets/perilo.png"), QStringLiteral("perilo-btn"), this))
+    , m_tilsorButton(newBoardButton(QStringLiteral(":/assets/tilsor.png"),
+                                    QStringLiteral("tilsor-btn"),
+                                    QStringLiteral("Tilsor board"),
+                                    this))
+    , m_periloButton(newBoardButton(QStringLiteral(":/assets/perilo.png"),
+                                    QStringLiteral("perilo-btn"),
+                                    QStringLiteral("Perilo board"),
+                                    this))
     , m_periloLabel(newCaption(QStringLiteral("Perilo"), this))
 {
     m_layout->setSpacing(10);
@@ -43,4 +52,13 @@ AltTarnelPanel::AltTarnelPanel(QWidget *parent)
     // Column 2 stays empty so that the boards stand apart.
     m_layout->addWidget(m_periloButton, 1, 3, Qt::AlignLeft);
     m_layout->addWidget(m_periloLabel, 1, 4, Qt::AlignLeft);
+
+    connect(m_tilsorButton, &QPushButton::clicked, this, [this] {
+        qDebug("Tilsor button clicked");
+        emit boardChosen(vtinst::TILSOR);
+    });
+    connect(m_periloButton, &QPushButton::clicked, this, [this] {
+        qDebug("Perilo button clicked");
+        emit boardChosen(vtinst::PERILO);
+    });
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Common.h"
+
 #include <QWidget>
 
 class ImageButton;
-class PanelContainer;
 class QGridLayout;
 class QLabel;
 
-// Lets the user pick the Tilsor or the Perilo board by its picture. Passive:
-// the panel container connects the two picture buttons.
+// Lets the user pick the Tilsor or the Perilo board by its picture.
 class AltTarnelPanel : public QWidget
 {
     Q_OBJECT
@@ -16,9 +16,10 @@ class AltTarnelPanel : public QWidget
 public:
     explicit AltTarnelPanel(QWidget *parent = nullptr);
 
-private:
-    friend class PanelContainer;
+signals:
+    void boardChosen(vtinst::BinaryVersion version);
 
+private:
     QGridLayout *m_layout;
     QLabel *m_titleLabel;
     QLabel *m_tilsorLabel;

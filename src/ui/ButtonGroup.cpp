@@ -11,16 +11,22 @@ ButtonGroup::ButtonGroup(const QString &leftImagePath,
                          const QString &rightCaption,
                          QWidget *parent)
     : QWidget(parent)
-    , layout(new QGridLayout(this))
+    , m_layout(new QGridLayout(this))
 {
     const QSize drawingSize(127, 243);
-    leftImage = new ImageButton(leftImagePath, QStringLiteral("tarnel-left"), this, &drawingSize);
-    rightImage = new ImageButton(rightImagePath, QStringLiteral("tarnel-right"), this, &drawingSize);
-    leftButton = new Button(leftCaption, QStringLiteral("tarnel-left-btn"), this);
-    rightButton = new Button(rightCaption, QStringLiteral("tarnel-right-btn"), this);
+    m_leftImage = new ImageButton(leftImagePath, QStringLiteral("tarnel-left"), this, &drawingSize);
+    m_rightImage = new ImageButton(rightImagePath,
+                                   QStringLiteral("tarnel-right"),
+                                   this,
+                                   &drawingSize);
+    // A drawing gives the same answer as the caption under it.
+    m_leftImage->setDescription(leftCaption);
+    m_rightImage->setDescription(rightCaption);
+    m_leftButton = new Button(leftCaption, QStringLiteral("tarnel-left-btn"), this);
+    m_rightButton = new Button(rightCaption, QStringLiteral("tarnel-right-btn"), this);
 
-    layout->addWidget(leftImage, 0, 0, Qt::AlignHCenter);
-    layout->addWidget(rightImage, 0, 1, Qt::AlignHCenter);
-    layout->addWidget(leftButton, 1, 0, Qt::AlignHCenter);
-    layout->addWidget(rightButton, 1, 1, Qt::AlignHCenter);
+    m_layout->addWidget(m_leftImage, 0, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_rightImage, 0, 1, Qt::AlignHCenter);
+    m_layout->addWidget(m_leftButton, 1, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_rightButton, 1, 1, Qt::AlignHCenter);
 }

@@ -13,21 +13,21 @@ class ButtonGroup : public QWidget
     Q_OBJECT
 
 public:
-    ButtonGroup(const QString &leftImage,
-                const QString &rightImage,
+    ButtonGroup(const QString &leftImagePath,
+                const QString &rightImagePath,
                 const QString &leftCaption,
                 const QString &rightCaption,
                 QWidget *parent);
 
-    ImageButton *leftImageButton() const { return leftImage; }
-    ImageButton *rightImageButton() const { return rightImage; }
-    Button *leftCaptionButton() const { return leftButton; }
-    Button *rightCaptionButton() const { return rightButton; }
+    ImageButton *leftImageButton() const { return m_leftImage; }
+    ImageButton *rightImageButton() const { return m_rightImage; }
+    Button *leftCaptionButton() const { return m_leftButton; }
+    Button *rightCaptionButton() const { return m_rightButton; }
 
 private:
-    QGridLayout *layout;
-    ImageButton *leftImage;
-    ImageButton *rightImage;
-    Button *leftButton;
-    Button *rightButton;
+    QGridLayout *m_layout;
+    ImageButton *m_leftImage;
+    ImageButton *m_rightImage;
+    Button *m_leftButton;
+    Button *m_rightButton;
 };

@@ -19,25 +19,30 @@ Dialog::Dialog(QWidget *parent,
     setWindowTitle(title);
     setClassName(QStringLiteral("dialog"));
 
-    layout = new QGridLayout(this);
-    setLayout(layout);
+    m_layout = new QGridLayout(this);
+    setLayout(m_layout);
 
-    messageLabel = new QLabel(message, this);
-    messageLabel->setWordWrap(true);
-    messageLabel->setAlignment(Qt::AlignHCenter);
+    m_messageLabel = new QLabel(message, this);
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setAlignment(Qt::AlignHCenter);
 
-    questionLabel = new QLabel(question, this);
-    questionLabel->setWordWrap(true);
-    questionLabel->setAlignment(Qt::AlignHCenter);
+    m_questionLabel = new QLabel(question, this);
+    m_questionLabel->setWordWrap(true);
+    m_questionLabel->setAlignment(Qt::AlignHCenter);
 
-    yesButton = new Button(QStringLiteral("Yes"), QStringLiteral("yes-button"), this);
-    noButton = new Button(QStringLiteral("No"), QStringLiteral("no-button"), this);
+    m_yesButton = new Button(QStringLiteral("Yes"), QStringLiteral("yes-button"), this);
+    m_noButton = new Button(QStringLiteral("No"), QStringLiteral("no-button"), this);
+    // "Yes" does something that cannot be undone (writing a file the
+    // program does not recognise to the board): Return and Escape answer
+    // "No", and "Yes" takes a deliberate Tab or click.
+    m_noButton->setDefault(true);
+    setTabOrder(m_noButton, m_yesButton);
 
-    connect(yesButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(noButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_yesButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_noButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    layout->addWidget(messageLabel, 0, 0, 1, 2, Qt::AlignCenter);
-    layout->addWidget(questionLabel, 1, 0, 1, 2, Qt::AlignCenter);
-    layout->addWidget(yesButton, 2, 0);
-    layout->addWidget(noButton, 2, 1);
+    m_layout->addWidget(m_messageLabel, 0, 0, 1, 2, Qt::AlignCenter);
+    m_layout->addWidget(m_questionLabel, 1, 0, 1, 2, Qt::AlignCenter);
+    m_layout->addWidget(m_yesButton, 2, 0);
+    m_layout->addWidget(m_noButton, 2, 1);
 }

@@ -22,9 +22,9 @@ public:
                     const QString &question = QString());
 
 private:
-    QGridLayout *layout;
-    QLabel *messageLabel;
-    QLabel *questionLabel;
-    Button *yesButton;
-    Button *noButton;
+    QGridLayout *m_layout;
+    QLabel *m_messageLabel;
+    QLabel *m_questionLabel;
+    Button *m_yesButton;
+    Button *m_noButton;
 };

@@ -21,6 +21,9 @@ Footer::Footer(QWidget *parent)
     setObjectName(QStringLiteral("footer"));
     m_versionLabel->setObjectName(QStringLiteral("version-label"));
     m_fwVersionLabel->setObjectName(QStringLiteral("fw-version-label"));
+    // A file name is the user's or the server's text, shown as typed.
+    m_fwVersionLabel->setTextFormat(Qt::PlainText);
+    m_holmoraLogo->setDescription(QStringLiteral("Holmora web site"));
     // A firmware path can be far wider than the fixed-size window: it must
     // not widen the footer, and the end of the path (the file) stays visible.
     m_fwVersionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -45,7 +48,12 @@ Footer::Footer(QWidget *parent)
 void Footer::onFirmwareFilenameChanged(QString version)
 {
     m_fwVersionLabel->setText(version);
-    m_fwVersionLabel->setToolTip(version);
+    // A tooltip takes anything that looks like markup as rich text; an
+    // escaped text in a paragraph that keeps blanks shows exactly as typed.
+    m_fwVersionLabel->setToolTip(
+        version.isEmpty()
+            ? QString()
+            : QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(version.toHtmlEscaped()));
 }
 
 void Footer::onPanelChanged(vtinst::Panel panel)

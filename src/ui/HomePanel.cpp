@@ -30,4 +30,25 @@ HomePanel::HomePanel(QWidget *parent)
     m_layout->addWidget(m_okButton, 0, 0, Qt::AlignCenter);
     m_layout->addWidget(m_progressBar, 0, 0, Qt::AlignCenter);
     m_layout->addWidget(m_tarnelTestButton, 1, 0, Qt::AlignCenter);
+
+    connect(m_upgradeButton, &QPushButton::clicked, this, &HomePanel::upgradeClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &HomePanel::okClicked);
+    connect(m_tarnelTestButton, &QPushButton::clicked, this, &HomePanel::tarnelTestClicked);
+}
+
+void HomePanel::showOnly(Control control)
+{
+    m_upgradeButton->setVisible(control == UpgradeButton);
+    m_okButton->setVisible(control == OkButton);
+    m_progressBar->setVisible(control == ProgressBar);
+}
+
+void HomePanel::hideUpgradeButton()
+{
+    m_upgradeButton->hide();
+}
+
+void HomePanel::setProgress(int percent)
+{
+    m_progressBar->setValue(percent);
 }

@@ -3,23 +3,32 @@
 #include <QWidget>
 
 class Button;
-class PanelContainer;
 class QGridLayout;
 class QProgressBar;
 
-// The upgrade page. Passive: the panel container connects its buttons and
-// decides which of the upgrade button, the OK button and the progress bar
-// (they share one cell) is visible.
+// The upgrade page: the upgrade button, the OK button and the progress bar
+// share one place, with the board question below. Passive: its owner
+// decides which of the three shows and reacts to the clicks.
 class HomePanel : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum Control { NoControl, UpgradeButton, OkButton, ProgressBar };
+
     explicit HomePanel(QWidget *parent = nullptr);
 
-private:
-    friend class PanelContainer;
+    // Shows that control in the shared place and hides the other two.
+    void showOnly(Control control);
+    void hideUpgradeButton();
+    void setProgress(int percent);
 
+signals:
+    void upgradeClicked();
+    void okClicked();
+    void tarnelTestClicked();
+
+private:
     QGridLayout *m_layout;
     Button *m_upgradeButton;
     Button *m_okButton;

@@ -13,6 +13,10 @@ public:
     virtual QString className() const;
     virtual void setClassName(const QString &name);
 
+protected:
+    // Not deleted through this type: the widget that mixes it in owns it.
+    ~IClassName() = default;
+
 private:
     QString m_className;
 };

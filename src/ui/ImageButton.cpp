@@ -17,4 +17,11 @@ ImageButton::ImageButton(const QString &imagePath,
     setCursor(Qt::PointingHandCursor);
     setProperty("class", QStringLiteral("ImageButton"));
     setObjectName(objectName);
+    setAutoDefault(false);
+}
+
+void ImageButton::setDescription(const QString &text)
+{
+    setAccessibleName(text);
+    setToolTip(text);
 }

@@ -3,7 +3,9 @@
 #include <QPushButton>
 
 // A borderless button that shows only a picture (style class "ImageButton").
-// Without an icon size the picture's own size is used.
+// Without an icon size the picture's own size is used. It is never a
+// dialog's default button: Return must not answer with a picture that the
+// user has not chosen.
 class ImageButton : public QPushButton
 {
     Q_OBJECT
@@ -13,4 +15,7 @@ public:
                 const QString &objectName,
                 QWidget *parent = nullptr,
                 const QSize *iconSize = nullptr);
+
+    // What the picture shows, for screen readers and as its tooltip.
+    void setDescription(const QString &text);
 };

@@ -20,6 +20,8 @@ LandingPanel::LandingPanel(QWidget *parent)
     , m_okButton(new Button(QStringLiteral("OK"), QStringLiteral("landing-ok-button"), this))
 {
     setObjectName(QStringLiteral("landing-panel"));
+    m_iosButton->setDescription(QStringLiteral("Download on the App Store"));
+    m_androidButton->setDescription(QStringLiteral("Get it on Google Play"));
 
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(40);

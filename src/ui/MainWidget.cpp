@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 MainWidget::MainWidget(QWidget *parent)
     : QWidget(parent)
@@ -25,6 +26,11 @@ MainWidget::MainWidget(QWidget *parent)
                               this);
     m_statusLabel->setObjectName(QStringLiteral("status-label"));
     m_statusLabel->setClassName(QStringLiteral("info"));
+    // Reports carry the tool's and the system's words: shown as typed, and
+    // a long cause wraps within the window instead of widening it.
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_panelContainer = new PanelContainer(this);
     m_footer = new Footer(this);
@@ -61,6 +67,22 @@ void MainWidget::setStatusNote(const QString &note)
     setStatusText(m_statusText);
 }
 
+void MainWidget::showInstallerStatus(vtinst::InstallerStatus status)
+{
+    m_installerStatus = status;
+    switch (status) {
+    case vtinst::READY:
+        setStatusText(QStringLiteral("Ready"));
+        break;
+    case vtinst::UPGRADING_FIRMWARE:
+        setStatusText(QStringLiteral("Preparing for firmware upgrade..."));
+        break;
+    default:
+        break;
+    }
+    m_panelContainer->onInstallerStatusChange(status);
+}
+
 void MainWidget::showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString &text)
 {
     switch (type) {
@@ -89,16 +111,24 @@ Footer *MainWidget::footer() const
     return m_footer;
 }
 
-Label *MainWidget::statusLabel() const
+void MainWidget::resizeEvent(QResizeEvent *event)
 {
-    return m_statusLabel;
+    // A label placed centred in its cell gets only its preferred width, and
+    // for a word-wrapped label that is a guess, with a height for another
+    // width: lines were cut off. The status line takes the row's width, so a
+    // long report wraps at the window's edges and gets the height it needs.
+    const QMargins margins = m_layout->contentsMargins();
+    m_statusLabel->setFixedWidth(event->size().width() - margins.left() - margins.right());
+    QWidget::resizeEvent(event);
 }
 
 void MainWidget::onPanelChanged(vtinst::Panel panel)
 {
     switch (panel) {
     case vtinst::HOME:
-        setStatusText(QStringLiteral("Ready"));
+        // Mid-upgrade the line keeps the upgrade's own report.
+        if (!isUpgrading())
+            setStatusText(QStringLiteral("Ready"));
         break;
     case vtinst::ALT_TARNEL:
         setStatusText(QString());
@@ -110,6 +140,12 @@ void MainWidget::onPanelChanged(vtinst::Panel panel)
 
 void MainWidget::onAltTarnelBtnClicked()
 {
+    // The board panel would cover the progress bar, and a choice made there
+    // would not be the firmware being written.
+    if (isUpgrading()) {
+        qWarning("A firmware upgrade is running; the other boards are not shown.");
+        return;
+    }
     if (m_panelContainer->currentIndex() == vtinst::ALT_TARNEL)
         m_panelContainer->setPanel(vtinst::HOME);
     else

@@ -11,7 +11,8 @@ class QGridLayout;
 class QLabel;
 
 // Central widget of the main window: robot picture, status line, panel
-// area and footer, top to bottom.
+// area and footer, top to bottom. Every text of the status line is set
+// here, together with the panel state that goes with it.
 class MainWidget : public QWidget
 {
     Q_OBJECT
@@ -24,24 +25,32 @@ public:
     // A second line kept under every status text until it is set empty: a
     // notice that the texts following it must not wipe at once.
     void setStatusNote(const QString &note);
-    // Shows one report of a firmware upgrade on the status line.
+    // Shows the installer's state: its text ("Ready", "Preparing for
+    // firmware upgrade...") and the home panel's controls.
+    void showInstallerStatus(vtinst::InstallerStatus status);
+    // Shows one report of a firmware upgrade: the status line (red for an
+    // error) and the progress bar or OK button.
     void showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString &text);
 
     PanelContainer *panelContainer() const;
     Footer *footer() const;
-    // For callers that switch the line to the "error" style after a text.
-    Label *statusLabel() const;
 
 public slots:
     void onPanelChanged(vtinst::Panel panel);
     void onAltTarnelBtnClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    bool isUpgrading() const { return m_installerStatus == vtinst::UPGRADING_FIRMWARE; }
+
     QGridLayout *m_layout;
     PanelContainer *m_panelContainer;
     Footer *m_footer;
     QLabel *m_robotImage;
     Label *m_statusLabel;
+    vtinst::InstallerStatus m_installerStatus = vtinst::LOADING;
     QString m_statusText;
     QString m_statusNote;
 };

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "UpdateDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
@@ -58,22 +60,44 @@ MainWindow::MainWindow(QWidget *parent)
 
 void MainWindow::onInstallerStatusChange(vtinst::InstallerStatus status)
 {
-    switch (status) {
-    case vtinst::READY:
-        m_mainWidget->setStatusText(QStringLiteral("Ready"));
-        break;
-    case vtinst::UPGRADING_FIRMWARE:
-        m_mainWidget->setStatusText(QStringLiteral("Preparing for firmware upgrade..."));
-        break;
-    default:
-        break;
+    m_upgrading = status == vtinst::UPGRADING_FIRMWARE;
+    m_mainWidget->showInstallerStatus(status);
+    if (m_upgrading && m_updateDialog->isVisible()) {
+        // "Update" quits the program; it waits until the board is written.
+        m_updateDialog->hide();
+        m_offerHeld = true;
+    } else if (!m_upgrading && m_offerHeld) {
+        m_offerHeld = false;
+        qInfo("The firmware upgrade has ended; offering the new installer.");
+        m_updateDialog->show();
     }
 }
 
 void MainWindow::onInstallerUpdateAvailable(QJsonObject installerObj)
 {
     m_updateDialog->setUpdateData(installerObj);
+    // Quitting for the new installer would end the flashing tool half-way
+    // through the image: the offer waits until the upgrade has ended.
+    if (m_upgrading) {
+        qInfo("A newer installer is available; the offer waits for the firmware upgrade.");
+        m_offerHeld = true;
+        return;
+    }
     m_updateDialog->show();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Outside dialogs a push button answers Space only; Return and Enter
+    // reach the window, and activate the button that has the focus.
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (isReturn && button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -38,9 +38,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     MainWidget *m_mainWidget;
     UpdateDialog *m_updateDialog;
     QAction *m_dataDirAction;
+    bool m_upgrading = false;
+    // A newer installer was announced during an upgrade; shown when it ends.
+    bool m_offerHeld = false;
 };

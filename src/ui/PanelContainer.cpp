@@ -1,13 +1,10 @@
 #include "PanelContainer.h"
 
 #include "AltTarnelPanel.h"
-#include "Button.h"
 #include "HomePanel.h"
-#include "ImageButton.h"
 #include "LandingPanel.h"
 
 #include <QDebug>
-#include <QProgressBar>
 
 PanelContainer::PanelContainer(QWidget *parent)
     : QStackedWidget(parent)
@@ -53,9 +50,17 @@ void PanelContainer::goToHomePanel()
 void PanelContainer::onInstallerStatusChange(vtinst::InstallerStatus status)
 {
     qDebug("PanelContainer: on installer status change");
-    m_homePanel->m_upgradeButton->setVisible(status == vtinst::READY);
-    m_homePanel->m_okButton->setVisible(false);
-    m_homePanel->m_progressBar->setVisible(status == vtinst::UPGRADING_FIRMWARE);
+    switch (status) {
+    case vtinst::READY:
+        m_homePanel->showOnly(HomePanel::UpgradeButton);
+        break;
+    case vtinst::UPGRADING_FIRMWARE:
+        m_homePanel->showOnly(HomePanel::ProgressBar);
+        break;
+    default:
+        m_homePanel->showOnly(HomePanel::NoControl);
+        break;
+    }
 }
 
 void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString text)
@@ -63,9 +68,7 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
     switch (type) {
     case vtinst::SUCCESS:
     case vtinst::ERROR:
-        m_homePanel->m_upgradeButton->setVisible(false);
-        m_homePanel->m_okButton->setVisible(true);
-        m_homePanel->m_progressBar->setVisible(false);
+        m_homePanel->showOnly(HomePanel::OkButton);
         break;
     case vtinst::PROGRESS: {
         // The bar ignores values outside its range and would keep showing
@@ -73,7 +76,7 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
         bool isNumber = false;
         const int percent = text.toInt(&isNumber);
         const bool inRange = isNumber && percent >= 0 && percent <= 100;
-        m_homePanel->m_progressBar->setValue(inRange ? percent : 0);
+        m_homePanel->setProgress(inRange ? percent : 0);
         break;
     }
     case vtinst::INFO:
@@ -87,24 +90,14 @@ void PanelContainer::connectSignals()
             &LandingPanel::landingOKBtnClicked,
             this,
             &PanelContainer::goToHomePanel);
-
-    HomePanel *home = m_homePanel;
-    connect(home->m_upgradeButton, &QPushButton::clicked, this, [this, home] {
+    connect(m_homePanel, &HomePanel::upgradeClicked, this, [this] {
         emit upgradeBtnClicked();
-        home->m_upgradeButton->hide();
+        m_homePanel->hideUpgradeButton();
     });
-    connect(home->m_tarnelTestButton,
-            &QPushButton::clicked,
+    connect(m_homePanel, &HomePanel::tarnelTestClicked, this, &PanelContainer::tarnelTestBtnClicked);
+    connect(m_homePanel, &HomePanel::okClicked, this, &PanelContainer::homeOkBtnClicked);
+    connect(m_altTarnelPanel,
+            &AltTarnelPanel::boardChosen,
             this,
-            &PanelContainer::tarnelTestBtnClicked);
-    connect(home->m_okButton, &QPushButton::clicked, this, &PanelContainer::homeOkBtnClicked);
-
-    connect(m_altTarnelPanel->m_tilsorButton, &QPushButton::clicked, this, [this] {
-        qDebug("Tilsor button clicked");
-        emit altTarnelBtnClicked(vtinst::TILSOR);
-    });
-    connect(m_altTarnelPanel->m_periloButton, &QPushButton::clicked, this, [this] {
-        qDebug("Perilo button clicked");
-        emit altTarnelBtnClicked(vtinst::PERILO);
-    });
+            &PanelContainer::altTarnelBtnClicked);
 }

@@ -11,46 +11,50 @@
 
 TarnelTest::TarnelTest(QWidget *parent)
     : QDialog(parent)
-    , layout(new QGridLayout(this))
+    , m_layout(new QGridLayout(this))
 {
     resize(920, 689);
     setFixedSize(size());
     setModal(true);
     setObjectName(QStringLiteral("tarnel-test"));
     setWindowTitle(QStringLiteral("What's my Tarnel version?"));
-    setLayout(layout);
+    setLayout(m_layout);
 
-    pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("tarnel-test__panel"));
-    introPage = new TarnelTestPage1(pages);
-    questionPage = new TarnelTestPage2(pages);
-    resultPage = new TarnelTestPage3(pages);
-    pages->addWidget(introPage);
-    pages->addWidget(questionPage);
-    pages->addWidget(resultPage);
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("tarnel-test__panel"));
+    m_introPage = new TarnelTestPage1(m_pages);
+    m_questionPage = new TarnelTestPage2(m_pages);
+    m_resultPage = new TarnelTestPage3(m_pages);
+    m_pages->addWidget(m_introPage);
+    m_pages->addWidget(m_questionPage);
+    m_pages->addWidget(m_resultPage);
     // The user reads what the test is about before the first question.
-    pages->setCurrentWidget(introPage);
+    m_pages->setCurrentWidget(m_introPage);
 
-    logo = new ImageButton(QStringLiteral(":/assets/logo.png"),
-                           QStringLiteral("holmora-logo"),
-                           this);
+    m_logo = new ImageButton(QStringLiteral(":/assets/logo.png"),
+                             QStringLiteral("holmora-logo"),
+                             this);
+    m_logo->setDescription(QStringLiteral("Holmora"));
 
-    layout->addWidget(pages, 0, 0, Qt::AlignCenter);
-    layout->addWidget(logo, 1, 0);
+    m_layout->addWidget(m_pages, 0, 0, Qt::AlignCenter);
+    m_layout->addWidget(m_logo, 1, 0);
 
-    connect(introPage->startButton, &QPushButton::clicked, pages, [this] {
-        pages->setCurrentWidget(questionPage);
+    connect(m_introPage->m_startButton, &QPushButton::clicked, m_pages, [this] {
+        m_pages->setCurrentWidget(m_questionPage);
+        // The stack hands the focus to the first answer, where a second
+        // Return would give it unread; the user picks an answer with Tab.
+        m_questionPage->setFocus();
     });
-    connect(questionPage,
+    connect(m_questionPage,
             &TarnelTestPage2::firmwareVersionChosen,
             this,
             [this](vtinst::BinaryVersion version) {
-                pages->setCurrentWidget(resultPage);
+                m_pages->setCurrentWidget(m_resultPage);
                 emit firmwareVersionChosen(version);
             });
-    connect(questionPage,
+    connect(m_questionPage,
             &TarnelTestPage2::firmwareVersionChosen,
-            resultPage,
+            m_resultPage,
             &TarnelTestPage3::fwVerChosen);
-    connect(resultPage->okButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_resultPage->m_okButton, &QPushButton::clicked, this, &QWidget::close);
 }

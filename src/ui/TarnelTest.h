@@ -25,10 +25,10 @@ signals:
     void firmwareVersionChosen(vtinst::BinaryVersion version);
 
 private:
-    QGridLayout *layout;
-    QStackedWidget *pages;
-    TarnelTestPage1 *introPage;
-    TarnelTestPage2 *questionPage;
-    TarnelTestPage3 *resultPage;
-    ImageButton *logo;
+    QGridLayout *m_layout;
+    QStackedWidget *m_pages;
+    TarnelTestPage1 *m_introPage;
+    TarnelTestPage2 *m_questionPage;
+    TarnelTestPage3 *m_resultPage;
+    ImageButton *m_logo;
 };

@@ -17,8 +17,8 @@ public:
 private:
     friend class TarnelTest;
 
-    QGridLayout *layout;
-    QLabel *title;
-    QLabel *overview;
-    Button *startButton;
+    QGridLayout *m_layout;
+    QLabel *m_title;
+    QLabel *m_overview;
+    Button *m_startButton;
 };

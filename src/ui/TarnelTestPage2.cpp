@@ -10,67 +10,68 @@
 
 TarnelTestPage2::TarnelTestPage2(QWidget *parent)
     : QWidget(parent)
-    , layout(new QGridLayout(this))
+    , m_layout(new QGridLayout(this))
 {
-    setLayout(layout);
+    setLayout(m_layout);
 
-    title = new QLabel(QStringLiteral("Select the appropriate board"), this);
-    title->setObjectName(QStringLiteral("tarnel-test__title"));
+    m_title = new QLabel(QStringLiteral("Select the appropriate board"), this);
+    m_title->setObjectName(QStringLiteral("tarnel-test__title"));
 
-    question = new QLabel(QStringLiteral("Does your board have a cutout (marked with red border)?"),
-                          this);
-    question->setObjectName(QStringLiteral("tarnel-test__overview"));
-    question->setAlignment(Qt::AlignCenter);
-    question->setWordWrap(true);
+    m_question = new QLabel(QStringLiteral(
+                                "Does your board have a cutout (marked with red border)?"),
+                            this);
+    m_question->setObjectName(QStringLiteral("tarnel-test__overview"));
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setWordWrap(true);
 
-    answers = new QStackedWidget(this);
-    cutoutGroup = new ButtonGroup(QStringLiteral(":/assets/tarnel-v3.png"),
-                                  QStringLiteral(":/assets/tarnel-v2.png"),
-                                  QStringLiteral("My board has a cutout"),
-                                  QStringLiteral("My board doesn't have a cutout"),
-                                  nullptr);
-    insulationGroup = new ButtonGroup(QStringLiteral(":/assets/tarnel-v2.png"),
-                                      QStringLiteral(":/assets/tarnel-v1.png"),
-                                      QStringLiteral("My board has no insulation"),
-                                      QStringLiteral("My board has insulation"),
-                                      nullptr);
-    answers->addWidget(cutoutGroup);
-    answers->addWidget(insulationGroup);
-    answers->setCurrentWidget(cutoutGroup);
+    m_answers = new QStackedWidget(this);
+    m_cutoutGroup = new ButtonGroup(QStringLiteral(":/assets/tarnel-v3.png"),
+                                    QStringLiteral(":/assets/tarnel-v2.png"),
+                                    QStringLiteral("My board has a cutout"),
+                                    QStringLiteral("My board doesn't have a cutout"),
+                                    nullptr);
+    m_insulationGroup = new ButtonGroup(QStringLiteral(":/assets/tarnel-v2.png"),
+                                        QStringLiteral(":/assets/tarnel-v1.png"),
+                                        QStringLiteral("My board has no insulation"),
+                                        QStringLiteral("My board has insulation"),
+                                        nullptr);
+    m_answers->addWidget(m_cutoutGroup);
+    m_answers->addWidget(m_insulationGroup);
+    m_answers->setCurrentWidget(m_cutoutGroup);
 
-    layout->addWidget(title, 0, 0, Qt::AlignHCenter);
-    layout->addWidget(question, 1, 0, Qt::AlignHCenter);
-    layout->addWidget(answers, 2, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_title, 0, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_question, 1, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_answers, 2, 0, Qt::AlignHCenter);
 
-    connect(cutoutGroup->leftImageButton(),
+    connect(m_cutoutGroup->leftImageButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV3Clicked);
-    connect(cutoutGroup->leftCaptionButton(),
+    connect(m_cutoutGroup->leftCaptionButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV3Clicked);
-    connect(cutoutGroup->rightImageButton(),
+    connect(m_cutoutGroup->rightImageButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV2Clicked);
-    connect(cutoutGroup->rightCaptionButton(),
+    connect(m_cutoutGroup->rightCaptionButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV2Clicked);
-    connect(insulationGroup->leftImageButton(),
+    connect(m_insulationGroup->leftImageButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV2Clicked);
-    connect(insulationGroup->leftCaptionButton(),
+    connect(m_insulationGroup->leftCaptionButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV2Clicked);
-    connect(insulationGroup->rightImageButton(),
+    connect(m_insulationGroup->rightImageButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV1Clicked);
-    connect(insulationGroup->rightCaptionButton(),
+    connect(m_insulationGroup->rightCaptionButton(),
             &QPushButton::clicked,
             this,
             &TarnelTestPage2::onV1Clicked);
@@ -88,12 +89,15 @@ void TarnelTestPage2::onV1Clicked()
 
 void TarnelTestPage2::onV2Clicked()
 {
-    if (secondQuestionShown) {
+    if (m_secondQuestionShown) {
         emit firmwareVersionChosen(vtinst::TILSOR);
         return;
     }
-    answers->setCurrentWidget(insulationGroup);
-    question->setText(
+    m_answers->setCurrentWidget(m_insulationGroup);
+    m_question->setText(
         QStringLiteral("Does your board have plastic insulation (marked with red border)?"));
-    secondQuestionShown = true;
+    m_secondQuestionShown = true;
+    // The stack hands the focus to the first new answer, where Return
+    // would give it before the new question is read.
+    setFocus();
 }

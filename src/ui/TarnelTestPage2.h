@@ -28,11 +28,11 @@ private:
     // leads to the second, "no insulation" on the second settles Tilsor.
     void onV2Clicked();
 
-    bool secondQuestionShown = false;
-    QGridLayout *layout;
-    QLabel *title;
-    QLabel *question;
-    QStackedWidget *answers;
-    ButtonGroup *cutoutGroup;
-    ButtonGroup *insulationGroup;
+    bool m_secondQuestionShown = false;
+    QGridLayout *m_layout;
+    QLabel *m_title;
+    QLabel *m_question;
+    QStackedWidget *m_answers;
+    ButtonGroup *m_cutoutGroup;
+    ButtonGroup *m_insulationGroup;
 };

@@ -22,8 +22,8 @@ private slots:
 private:
     friend class TarnelTest;
 
-    QGridLayout *layout;
-    QLabel *title;
-    QLabel *thanks;
-    Button *okButton;
+    QGridLayout *m_layout;
+    QLabel *m_title;
+    QLabel *m_thanks;
+    Button *m_okButton;
 };

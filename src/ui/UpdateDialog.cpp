@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QUrl>
 
 UpdateDialog::UpdateDialog(QWidget *parent)
     : QDialog(parent)
@@ -20,24 +21,33 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     setStyleSheet(qApp->styleSheet());
     setWindowTitle(QStringLiteral("Update Available"));
 
-    layout = new QGridLayout(this);
-    setLayout(layout);
+    m_layout = new QGridLayout(this);
+    setLayout(m_layout);
 
-    titleLabel = new QLabel(QStringLiteral("New Installer version is available."), this);
-    titleLabel->setObjectName(QStringLiteral("update-title-label"));
-    overviewLabel = new QLabel(QString(), this);
-    overviewLabel->setObjectName(QStringLiteral("update-overview-label"));
+    // Both rows carry the server's words; markup in them is shown as typed.
+    m_titleLabel = new QLabel(QStringLiteral("New Installer version is available."), this);
+    m_titleLabel->setObjectName(QStringLiteral("update-title-label"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_overviewLabel = new QLabel(QString(), this);
+    m_overviewLabel->setObjectName(QStringLiteral("update-overview-label"));
+    m_overviewLabel->setTextFormat(Qt::PlainText);
 
-    yesButton = new Button(QStringLiteral("Update"), QStringLiteral("yes-button"), this);
-    noButton = new Button(QStringLiteral("Maybe Later"), QStringLiteral("no-button"), this);
-    noButton->setStyleSheet(QStringLiteral("#no-button { color: rgba(8, 170, 223, 0.8); } "));
+    m_yesButton = new Button(QStringLiteral("Update"), QStringLiteral("yes-button"), this);
+    m_noButton = new Button(QStringLiteral("Maybe Later"), QStringLiteral("no-button"), this);
+    m_noButton->setStyleSheet(QStringLiteral("#no-button { color: rgba(8, 170, 223, 0.8); } "));
+    // "Update" ends the program. The offer can appear right after the user
+    // pressed Return on the main window's OK button, so Return (like Escape)
+    // answers "Maybe Later", which can be taken back.
+    m_noButton->setDefault(true);
+    setTabOrder(m_noButton, m_yesButton);
 
-    layout->addWidget(titleLabel, 0, 0, 1, 2, Qt::AlignCenter);
-    layout->addWidget(overviewLabel, 1, 0, 1, 2, Qt::AlignCenter);
-    layout->addWidget(yesButton, 2, 0);
-    layout->addWidget(noButton, 2, 1);
+    m_layout->addWidget(m_titleLabel, 0, 0, 1, 2, Qt::AlignCenter);
+    m_layout->addWidget(m_overviewLabel, 1, 0, 1, 2, Qt::AlignCenter);
+    m_layout->addWidget(m_yesButton, 2, 0);
+    m_layout->addWidget(m_noButton, 2, 1);
 
-    connect(noButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_yesButton, &QPushButton::clicked, this, &UpdateDialog::onUpdateClicked);
+    connect(m_noButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void UpdateDialog::setUpdateData(const QJsonObject &installerObj)
@@ -47,23 +57,31 @@ void UpdateDialog::setUpdateData(const QJsonObject &installerObj)
     const QJsonObject urls = installerObj.value(QStringLiteral("url")).toObject();
 
     // A system without a link of its own is sent to the Windows page.
-    QString link = urls.value(platform::downloadLinkKey()).toString();
-    if (link.isEmpty())
-        link = urls.value(QStringLiteral("windows")).toString();
-
-    connect(
-        yesButton,
-        &QPushButton::clicked,
-        yesButton,
-        [link] {
-            vtinst::openURL(link);
-            QCoreApplication::exit(0);
-        },
-        Qt::DirectConnection);
+    m_link = urls.value(platform::downloadLinkKey()).toString();
+    if (m_link.isEmpty())
+        m_link = urls.value(QStringLiteral("windows")).toString();
 
     qDebug() << installerObj;
 
-    titleLabel->setText(QStringLiteral("New Installer version (") + version
-                        + QStringLiteral(") is available."));
-    overviewLabel->setText(message);
+    m_titleLabel->setText(QStringLiteral("New Installer version (") + version
+                          + QStringLiteral(") is available."));
+    m_overviewLabel->setText(message);
+}
+
+void UpdateDialog::onUpdateClicked()
+{
+    // The link comes from the network: anything but a web page (a local
+    // file, a program's own scheme) is not handed to the system, and the
+    // installer stays, since nothing took its place.
+    const QUrl url(m_link, QUrl::TolerantMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+        qWarning("Not opening the update link '%s': only http and https links are opened.",
+                 qUtf8Printable(m_link));
+        close();
+        return;
+    }
+    vtinst::openURL(m_link);
+    QCoreApplication::exit(0);
 }

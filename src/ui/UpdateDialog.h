@@ -20,9 +20,12 @@ public:
     void setUpdateData(const QJsonObject &installerObj);
 
 private:
-    QGridLayout *layout;
-    QLabel *titleLabel;
-    QLabel *overviewLabel;
-    Button *yesButton;
-    Button *noButton;
+    void onUpdateClicked();
+
+    QGridLayout *m_layout;
+    QLabel *m_titleLabel;
+    QLabel *m_overviewLabel;
+    Button *m_yesButton;
+    Button *m_noButton;
+    QString m_link;
 };

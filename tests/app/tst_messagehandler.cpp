@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void appendsToExistingLog();
     void unwritableLogStillReachesStderr_data();
     void unwritableLogStillReachesStderr();
+    void concurrentProcessesWriteWholeRecords();
 
 private:
     QTemporaryDir m_home;
@@ -184,6 +188,38 @@ void TestMessageHandler::unwritableLogStillReachesStderr()
     QCOMPARE(lines[1], QByteArray("Couldn't open file for logging."));
     QVERIFY(lines[2].endsWith("src/x.cpp:9\ttwo"));
     QCOMPARE(lines[3], QByteArray("Couldn't open file for logging."));
+}
+
+void TestMessageHandler::concurrentProcessesWriteWholeRecords()
+{
+    // Two installers with the same data directory log at the same time.
+    const int count = 500;
+    QProcess first;
+    QProcess second;
+    for (QProcess *process : {&first, &second}) {
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+    }
+    first.start(QStringLiteral(LOGWRITER_PATH), {QStringLiteral("A"), QString::number(count)});
+    second.start(QStringLiteral(LOGWRITER_PATH), {QStringLiteral("B"), QString::number(count)});
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    static const QRegularExpression record(QStringLiteral(
+        "^\\[ INFO\\] \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} +\\S+:\\d+\\t"
+        "([AB]) (\\d+) x{20000}$"));
+    QSet<QString> seen;
+    const QList<QByteArray> lines = readFile(m_logPath).split('\n');
+    QCOMPARE(lines.last(), QByteArray());
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QRegularExpressionMatch match = record.match(QString::fromUtf8(lines.at(i)));
+        QVERIFY2(match.hasMatch(), lines.at(i).left(120).constData());
+        seen.insert(match.captured(1) + match.captured(2));
+    }
+    QCOMPARE(lines.size() - 1, 2 * count);
+    QCOMPARE(seen.size(), 2 * count);
 }
 
 QTEST_GUILESS_MAIN(TestMessageHandler)

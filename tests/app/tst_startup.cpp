@@ -31,7 +31,9 @@ private Q_SLOTS:
     void existingFilesAreKept();
     void deletedFileIsRestored();
     void programStartsAndLogs();
-    void uncreatableDirectoryIsFatal();
+    void symlinksAreReplaced();
+    void unusableDataDirectoryIsReported_data();
+    void unusableDataDirectoryIsReported();
 
 private:
     QTemporaryDir m_home;
@@ -157,14 +159,64 @@ void TestStartup::programStartsAndLogs()
     QCOMPARE(files, expected);
 }
 
-void TestStartup::uncreatableDirectoryIsFatal()
+void TestStartup::symlinksAreReplaced()
 {
+    // Links in the data directory to files elsewhere, one of them dangling:
+    // start-up neither writes through them nor changes what they point to.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    QVERIFY(m_dataDir.mkpath(QStringLiteral(".")));
+    const QString firmware = outside.filePath("firmware.txt");
+    const QString support = outside.filePath("support.txt");
+    const QString missing = outside.filePath("missing.txt");
+    QVERIFY(writeFile(firmware, "not mine"));
+    QVERIFY(writeFile(support, "not mine either"));
+    QVERIFY(QFile::setPermissions(firmware, QFile::ReadOwner));
+    QVERIFY(QFile::link(firmware, m_dataDir.filePath("tilsor.bin")));
+    QVERIFY(QFile::link(support, m_dataDir.filePath("boot_app0.bin")));
+    QVERIFY(QFile::link(missing, m_dataDir.filePath("perilo.bin")));
+
+    App::setupLocalData();
+
+    QCOMPARE(readFile(firmware), QByteArray("not mine"));
+    QVERIFY(!(QFile::permissions(firmware) & QFile::WriteOwner));
+    QCOMPARE(readFile(support), QByteArray("not mine either"));
+    QVERIFY(!QFileInfo::exists(missing));
+    for (const char *name : {"tilsor.bin", "boot_app0.bin", "perilo.bin"}) {
+        const QFileInfo info(m_dataDir.filePath(name));
+        QVERIFY2(!info.isSymLink() && info.isFile(), name);
+        QCOMPARE(readFile(info.filePath()), readFile(QStringLiteral(FIRMWARE_DIR "/") + name));
+    }
+    QVERIFY(QFileInfo(m_dataDir.filePath("tilsor.bin")).permissions() & QFile::WriteOwner);
+}
+
+void TestStartup::unusableDataDirectoryIsReported_data()
+{
+    QTest::addColumn<bool>("homeSet");
+    QTest::addColumn<QString>("reason");
+
     // A regular file where the home folder should be: no one can create the
     // data directory beneath it, not even root.
     const QString blocker = m_home.filePath("not-a-directory");
+    QTest::newRow("home below a file")
+        << true
+        << "The installer cannot create its data folder " + blocker
+               + "/home/.local/share/VovezuvIzodedaro: Not a directory\n";
+    QTest::newRow("HOME unset") << false
+                                << "The installer cannot find its data folder: HOME is not set.\n";
+}
+
+void TestStartup::unusableDataDirectoryIsReported()
+{
+    QFETCH(bool, homeSet);
+    QFETCH(QString, reason);
+    const QString blocker = m_home.filePath("not-a-directory");
     QVERIFY(writeFile(blocker, "x"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", blocker + "/home");
+    if (homeSet)
+        env.insert("HOME", blocker + "/home");
+    else
+        env.remove("HOME");
     env.remove("XDG_DATA_HOME");
     env.insert("QT_QPA_PLATFORM", "offscreen");
 
@@ -173,9 +225,12 @@ void TestStartup::uncreatableDirectoryIsFatal()
     installer.start(QStringLiteral(INSTALLER_PATH), QStringList());
     QVERIFY(installer.waitForFinished(10000));
 
-    QVERIFY(installer.exitStatus() == QProcess::CrashExit || installer.exitCode() != 0);
-    const QByteArray err = installer.readAllStandardError();
-    QVERIFY2(err.contains("Couldn't set up local appdata directory."), err.constData());
+    // Ended on purpose, with a message for the user, not by an abort.
+    QCOMPARE(installer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(installer.exitCode(), 1);
+    const QString err = QString::fromUtf8(installer.readAllStandardError());
+    QVERIFY2(err.contains("Couldn't set up local appdata directory."), qPrintable(err));
+    QVERIFY2(err.endsWith(reason), qPrintable(err));
     QVERIFY(!err.contains("Logging has been set up."));
     QVERIFY(!QFileInfo::exists(blocker + "/home"));
 }

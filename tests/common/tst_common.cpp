@@ -1,23 +1,14 @@
 #include "Common.h"
+#include "LogCapture.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <type_traits>
 #include <QUrl>
-
-namespace {
-
-QStringList messages;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
-{
-    messages.append(msg);
-}
-
-} // namespace
 
 class TestCommon : public QObject
 {
@@ -35,6 +26,8 @@ private Q_SLOTS:
     void toAbsolutePath();
     void parseVersion_data();
     void parseVersion();
+    void appDataDirIsAbsolute_data();
+    void appDataDirIsAbsolute();
 };
 
 void TestCommon::binaryNames_data()
@@ -107,11 +100,9 @@ void TestCommon::metaTypeNames()
 
 void TestCommon::enumInLogIsInteger()
 {
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    LogCapture log;
     qDebug() << "Fw ver chosen" << vtinst::TILSOR;
-    qInstallMessageHandler(previous);
-    QCOMPARE(messages, QStringList{"Fw ver chosen 2"});
+    QCOMPARE(log.texts(), QStringList{"Fw ver chosen 2"});
 }
 
 void TestCommon::buildInfoFormat()
@@ -187,6 +178,39 @@ void TestCommon::parseVersion()
     QFETCH(QString, text);
     QFETCH(QList<int>, segments);
     QCOMPARE(vtinst::parseVersion(text).segments(), segments);
+}
+
+void TestCommon::appDataDirIsAbsolute_data()
+{
+    QTest::addColumn<QByteArray>("xdgDataHome");
+    QTest::addColumn<QString>("expected");
+
+    const QString home = QDir::homePath();
+    QTest::newRow("unset") << QByteArray() << home + "/.local/share/VovezuvIzodedaro";
+    QTest::newRow("absolute") << QByteArray("/tmp/xdg-data") << "/tmp/xdg-data/VovezuvIzodedaro";
+    // The XDG rules say a relative path is to be ignored.
+    QTest::newRow("relative") << QByteArray("relative/share")
+                              << home + "/.local/share/VovezuvIzodedaro";
+    QTest::newRow("dot") << QByteArray(".") << home + "/.local/share/VovezuvIzodedaro";
+}
+
+void TestCommon::appDataDirIsAbsolute()
+{
+    QFETCH(QByteArray, xdgDataHome);
+    QFETCH(QString, expected);
+    QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", xdgDataHome);
+    const QString before = vtinst::appDataDir().path();
+    QTemporaryDir elsewhere;
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const QString after = vtinst::appDataDir().absolutePath();
+    QDir::setCurrent(current);
+    qputenv("XDG_DATA_HOME", saved);
+
+    QCOMPARE(before, expected);
+    QCOMPARE(after, expected);
 }
 
 QTEST_MAIN(TestCommon)

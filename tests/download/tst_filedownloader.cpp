@@ -9,7 +9,12 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+
+using namespace std::chrono_literals;
 
 class TestFileDownloader : public QObject
 {
@@ -23,19 +28,32 @@ private slots:
     void reportsFailures();
     void refusesUntrustedCertificate();
     void runsSideBySide();
+    void fetchesOnlyNetworkUrls_data();
+    void fetchesOnlyNetworkUrls();
+    void limitsBodySize_data();
+    void limitsBodySize();
+    void abortsStalledTransfer();
 
 private:
     // Starts a downloader and waits until it has reported and released itself;
-    // the arguments of its one downloadFinished() go to result.
-    void download(const QString &url, QList<QVariant> *result);
+    // the arguments of its one downloadFinished() go to result. setup runs
+    // before start().
+    void download(const QString &url,
+                  QList<QVariant> *result,
+                  const std::function<void(FileDownloader *)> &setup = {});
+    static QStringList critical(const LogCapture &log);
 
     TestHttpServer server;
 };
 
-void TestFileDownloader::download(const QString &url, QList<QVariant> *result)
+void TestFileDownloader::download(const QString &url,
+                                  QList<QVariant> *result,
+                                  const std::function<void(FileDownloader *)> &setup)
 {
     QPointer<FileDownloader> downloader = new FileDownloader(url, nullptr);
     QSignalSpy spy(downloader, &FileDownloader::downloadFinished);
+    if (setup)
+        setup(downloader);
     downloader->start();
     // Once the downloader is gone it cannot report again.
     QTRY_VERIFY_WITH_TIMEOUT(downloader.isNull(), 10000);
@@ -208,6 +226,126 @@ void TestFileDownloader::runsSideBySide()
     QCOMPARE(secondSpy.count(), 1);
     QCOMPARE(firstSpy.at(0).at(1).toByteArray(), QByteArray(200 * 1024, '1'));
     QCOMPARE(secondSpy.at(0).at(1).toByteArray(), QByteArray("2"));
+}
+
+QStringList TestFileDownloader::critical(const LogCapture &log)
+{
+    QStringList texts;
+    for (const LogCapture::Message &message : log.messages()) {
+        if (message.type == QtCriticalMsg)
+            texts.append(message.text);
+    }
+    return texts;
+}
+
+void TestFileDownloader::fetchesOnlyNetworkUrls_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("fetched");
+
+    // Local files and resources are read by the network classes too.
+    static QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("secret.bin"));
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("secret");
+    file.close();
+    server.serve(QStringLiteral("/doc"), "hello");
+
+    QTest::newRow("file") << QUrl::fromLocalFile(local).toString() << false;
+    QTest::newRow("qrc") << QStringLiteral("qrc:/qt-project.org/qmime/freedesktop.org.xml")
+                         << false;
+    QTest::newRow("resource path")
+        << QStringLiteral(":/qt-project.org/qmime/freedesktop.org.xml") << false;
+    QTest::newRow("data") << QStringLiteral("data:,secret") << false;
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1:%1/doc").arg(server.port()) << false;
+    QTest::newRow("socket") << QStringLiteral("socket://127.0.0.1:%1/doc").arg(server.port())
+                            << false;
+    QTest::newRow("http") << server.url(QStringLiteral("/doc")) << true;
+    QTest::newRow("upper-case HTTP")
+        << QStringLiteral("HTTP://127.0.0.1:%1/doc").arg(server.port()) << true;
+}
+
+void TestFileDownloader::fetchesOnlyNetworkUrls()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, fetched);
+    const qsizetype requestsBefore = server.requests().size();
+
+    LogCapture log;
+    QList<QVariant> result;
+    download(url, &result);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(result.at(0).toBool(), fetched);
+    QCOMPARE(result.at(1).toByteArray(), fetched ? QByteArray("hello") : QByteArray());
+    QCOMPARE(server.requests().size(), requestsBefore + (fetched ? 1 : 0));
+    if (!fetched)
+        QCOMPARE(critical(log), QStringList("NetworkError:  QNetworkReply::ProtocolUnknownError"));
+}
+
+void TestFileDownloader::limitsBodySize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("success");
+
+    const qint64 limit = 100 * 1024;
+    server.serve(QStringLiteral("/exact"), QByteArray(limit, 'x'));
+    server.serve(QStringLiteral("/over"), QByteArray(limit + 1, 'x'));
+    server.serveChunked(QStringLiteral("/chunked-exact"), QByteArray(limit, 'x'));
+    server.serveChunked(QStringLiteral("/chunked-over"), QByteArray(limit + 1, 'x'));
+    server.serveEndless(QStringLiteral("/endless"));
+
+    QTest::newRow("exactly the limit") << QStringLiteral("/exact") << true;
+    QTest::newRow("one byte over, announced") << QStringLiteral("/over") << false;
+    QTest::newRow("chunked, exactly the limit") << QStringLiteral("/chunked-exact") << true;
+    QTest::newRow("chunked, one byte over") << QStringLiteral("/chunked-over") << false;
+    QTest::newRow("chunked, endless") << QStringLiteral("/endless") << false;
+}
+
+void TestFileDownloader::limitsBodySize()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, success);
+    const qint64 limit = 100 * 1024;
+
+    LogCapture log;
+    QList<QVariant> result;
+    download(server.url(path), &result, [limit](FileDownloader *downloader) {
+        downloader->setMaximumSize(limit);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(result.at(0).toBool(), success);
+    QCOMPARE(result.at(1).toByteArray().size(), success ? limit : 0);
+    if (!success) {
+        const QStringList lines = critical(log);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(),
+                 QStringLiteral("QUrl(\"%1\") is larger than %2 bytes; the download is aborted.")
+                     .arg(server.url(path))
+                     .arg(limit));
+    }
+}
+
+void TestFileDownloader::abortsStalledTransfer()
+{
+    server.serveStalling(QStringLiteral("/stall"), QByteArray(1000, 's'));
+
+    LogCapture log;
+    QList<QVariant> result;
+    download(server.url(QStringLiteral("/stall")), &result, [](FileDownloader *downloader) {
+        downloader->setStallTimeout(300ms);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(result.at(0).toBool(), false);
+    QVERIFY(result.at(1).toByteArray().isEmpty());
+    QCOMPARE(critical(log),
+             QStringList({QStringLiteral("QUrl(\"%1\") has received nothing for 0.3 seconds; the "
+                                         "download is aborted.")
+                              .arg(server.url(QStringLiteral("/stall"))),
+                          QStringLiteral("NetworkError:  QNetworkReply::OperationCanceledError")}));
 }
 
 QTEST_GUILESS_MAIN(TestFileDownloader)

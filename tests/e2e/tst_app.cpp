@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void updateOfferWaitsForTheUpgrade();
     void upgradeStepByStep();
     void noBoard();
+    void anotherInstallerWritingRefusesUpgrade();
     void wizardChoosesVariant();
     void otherBoardsPanelChoosesVariant();
     void boardChoicesDuringUpgradeChangeNothing();
@@ -399,6 +401,9 @@ void AppTest::upgradeStepByStep()
 
     const QString defaultImage = m_online ? QStringLiteral("morvane.bin")
                                           : QStringLiteral("VantorApp.ino.bin");
+    // The default selection's file, whichever image it holds.
+    QCOMPARE(statusText().section(QLatin1Char('\n'), 1),
+             QStringLiteral("VantorApp.ino.bin was written and verified."));
     const QByteArray image = FlashLayout::readImage(defaultImage);
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     acknowledgeResult();
@@ -413,6 +418,20 @@ void AppTest::noBoard()
     QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0xff, 0x66, 0x66));
     acknowledgeResult();
     QCOMPARE(status->className(), QStringLiteral("info"));
+}
+
+void AppTest::anotherInstallerWritingRefusesUpgrade()
+{
+    // Another installer with the same data directory holds the upgrade lock.
+    QLockFile otherInstaller(vtinst::appDataDir().filePath("upgrade.lock"));
+    QVERIFY(otherInstaller.tryLock(0));
+
+    QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
+    QCOMPARE(statusHeadline(),
+             QStringLiteral("Another installer is running. Close it, then try again."));
+    QCOMPARE(widget<Label>("status-label")->className(), QStringLiteral("error"));
+    QVERIFY(!m_robot->isUploading());
+    acknowledgeResult();
 }
 
 void AppTest::wizardChoosesVariant()
@@ -488,12 +507,7 @@ void AppTest::boardChoicesDuringUpgradeChangeNothing()
             QVERIFY(!m_log->texts().contains("Set status label text to 'Ready'"));
             // The next progress report is on the line.
             QTRY_VERIFY(statusText().startsWith(QLatin1String("Uploading: ")));
-            // The board panel stays closed over the bar: the main widget's
-            // part of this fault, mended on the widgets' branch.
-            QEXPECT_FAIL("",
-                         "The other-boards panel opens over the bar until the main widget "
-                         "refuses it during an upgrade",
-                         Continue);
+            // The board panel stays closed over the bar.
             QCOMPARE(panels->currentIndex(), int(vtinst::HOME));
         });
 
@@ -502,8 +516,6 @@ void AppTest::boardChoicesDuringUpgradeChangeNothing()
     const QByteArray image = readFile(vtinst::appDataDir().filePath("tilsor.bin"));
     QCOMPARE(flash.mid(FlashLayout::appOffset, image.size()), image);
     QVERIFY(!m_log->texts().contains("Set status label text to 'Ready'"));
-    // Back to the OK button, where the board panel was let open.
-    panels->setCurrentIndex(vtinst::HOME);
     acknowledgeResult();
 }
 
@@ -600,15 +612,7 @@ void AppTest::returnOnUnknownFileWritesNothing()
     });
     dropText(text);
     QVERIFY(asked);
-    const bool uploadRequested = !m_log->startingWith("Custom upload requested: ").isEmpty();
-    // The question's default answer is No on the widgets' branch; until it is
-    // merged, Return answers Yes and the upgrade starts (it finds no board).
-    QEXPECT_FAIL("", "Return answers Yes until the question's default button is No", Continue);
-    QVERIFY(!uploadRequested);
-    if (uploadRequested) {
-        acknowledgeResult();
-        return;
-    }
+    QVERIFY(m_log->startingWith("Custom upload requested: ").isEmpty());
     QVERIFY(!m_robot->isUploading());
     QCOMPARE(footerText(), footer);
     QCOMPARE(statusText(), QStringLiteral("Ready"));
@@ -744,7 +748,8 @@ int main(int argc, char **argv)
         config.serverDocumentUrl = QUrl(loopbackUrl(1, "/api/v2/installer"));
     }
 
-    App::startUp();
+    if (!App::startUp())
+        return 1;
     App app(argc, argv, config);
     AppTest test(online, online ? serverSocket.take() : -1);
     return QTest::qExec(&test, argc, argv);

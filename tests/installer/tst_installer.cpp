@@ -2,17 +2,23 @@
 #include "Installer.h"
 #include "LogCapture.h"
 #include "Robot.h"
+#include "TestFirmware.h"
 #include "TestHttpServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 
@@ -22,11 +28,14 @@ namespace {
 
 const QString documentPath = QStringLiteral("/api/v2/installer");
 
-// An ESP32 application image as far as the installer looks: magic byte first.
+// A whole ESP32 application image holding the content.
 QByteArray image(const QByteArray &content)
 {
-    return QByteArray(1, char(0xE9)) + content;
+    return esp32Image(content);
 }
+
+// How the loopback server sends an image.
+enum Delivery { WHOLE, CUT_SHORT, WITHOUT_LENGTH, CHUNKED, CHUNKED_CUT_SHORT, ENDLESS };
 
 QByteArray sha256(const QByteArray &data)
 {
@@ -82,6 +91,12 @@ private slots:
     void savesImages_data();
     void savesImages();
     void keepsImageWhenSaveFails();
+    void saveReplacesSymlink();
+    void limitsDocument_data();
+    void limitsDocument();
+    void secondInstallerWritesNothing();
+    void lockOfEndedInstallerIsTakenOver();
+    void upgradeGoesOnWithoutLockFolder();
     void keepsImagesWithoutServer_data();
     void keepsImagesWithoutServer();
     void upgradeStatuses();
@@ -313,52 +328,103 @@ void TestInstaller::savesImages_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("delivery");
     QTest::addColumn<QJsonValue>("checksum");
     QTest::addColumn<QString>("outcome");
 
     const QByteArray shorter = image("new and short");
     const QByteArray longer = image(QByteArray(300 * 1024, 'n'));
+    QByteArray noise(1, char(0xE9));
+    for (int i = 0; i < 4096; ++i)
+        noise.append(char((i * 131 + 17) ^ (i >> 3)));
+    const QByteArray tooLarge = image(QByteArray(0x140000, 'L'));
     const QJsonValue none(QJsonValue::Undefined);
     const QString saved = QStringLiteral("Saving  \"morvane.bin\"");
+    const QString failed = QStringLiteral("Failed to download  \"VantorApp_morvane\"");
     const QString refused = QStringLiteral("Refusing image \"VantorApp_morvane\": ");
 
-    QTest::newRow("shorter image") << 200 << shorter << none << saved;
-    QTest::newRow("longer image") << 200 << longer << none << saved;
-    QTest::newRow("matching sha256")
-        << 200 << shorter << QJsonValue(QString::fromLatin1(sha256(shorter))) << saved;
+    QTest::newRow("shorter image") << 200 << shorter << int(WHOLE) << none << saved;
+    QTest::newRow("longer image") << 200 << longer << int(WHOLE) << none << saved;
+    QTest::newRow("image without SHA-256")
+        << 200 << esp32Image("no hash", false) << int(WHOLE) << none << saved;
+    QTest::newRow("chunked image") << 200 << longer << int(CHUNKED) << none << saved;
+    QTest::newRow("matching sha256") << 200 << shorter << int(WHOLE)
+                                     << QJsonValue(QString::fromLatin1(sha256(shorter))) << saved;
     QTest::newRow("matching upper-case sha256")
-        << 200 << shorter << QJsonValue(QString::fromLatin1(sha256(shorter).toUpper())) << saved;
-    QTest::newRow("failed download")
-        << 404 << image("error page") << none << "Failed to download  \"VantorApp_morvane\"";
-    QTest::newRow("empty body") << 200 << QByteArray() << none
-                                << refused + "the download is empty.";
-    QTest::newRow("not an image") << 200 << QByteArray("<html>Maintenance</html>") << none
-                                  << refused + "the download is not an ESP32 application image.";
-    QTest::newRow("wrong sha256") << 200 << shorter
+        << 200 << shorter << int(WHOLE)
+        << QJsonValue(QString::fromLatin1(sha256(shorter).toUpper())) << saved;
+    QTest::newRow("failed download") << 404 << image("error page") << int(WHOLE) << none << failed;
+    QTest::newRow("empty body") << 200 << QByteArray() << int(WHOLE) << none
+                                << refused + "the file is empty.";
+    QTest::newRow("not an image")
+        << 200 << QByteArray("<html>Maintenance</html>") << int(WHOLE) << none
+        << refused + "it does not start with the ESP32 image magic byte 0xE9.";
+    QTest::newRow("single 0xE9") << 200 << QByteArray(1, char(0xE9)) << int(WHOLE) << none
+                                 << refused + "the image header is cut short.";
+    QTest::newRow("0xE9 and noise") << 200 << noise << int(WHOLE) << none << refused;
+    QByteArray otherChip = shorter;
+    otherChip[12] = 9; // the ESP32-S3
+    QTest::newRow("image for another chip")
+        << 200 << otherChip << int(WHOLE) << none
+        << refused + "the image is for another chip (id 9), not the ESP32.";
+    QTest::newRow("cut short") << 200 << longer << int(CUT_SHORT) << none << failed;
+    QTest::newRow("cut short, chunked")
+        << 200 << longer << int(CHUNKED_CUT_SHORT) << none << failed;
+    // Without a length or chunks nothing tells the network classes the
+    // body is cut short: only the image's own structure does.
+    QTest::newRow("cut short, no length")
+        << 200 << longer.left(longer.size() / 2) << int(WITHOUT_LENGTH) << none
+        << refused + "segment 1 is cut short.";
+    QTest::newRow("cut short before its SHA-256, no length")
+        << 200 << longer.left(longer.size() - 1) << int(WITHOUT_LENGTH) << none
+        << refused + "the image is cut short before its SHA-256.";
+    QTest::newRow("too large") << 200 << tooLarge << int(WHOLE) << none << failed;
+    QTest::newRow("too large, chunked") << 200 << tooLarge << int(CHUNKED) << none << failed;
+    QTest::newRow("endless") << 200 << QByteArray() << int(ENDLESS) << none << failed;
+    QTest::newRow("wrong sha256") << 200 << shorter << int(WHOLE)
                                   << QJsonValue(QString::fromLatin1(sha256(longer)))
                                   << refused + "the download does not match its sha256.";
-    QTest::newRow("sha256 not text")
-        << 200 << shorter << QJsonValue(42) << refused + "the download does not match its sha256.";
+    QTest::newRow("sha256 not text") << 200 << shorter << int(WHOLE) << QJsonValue(42)
+                                     << refused + "the download does not match its sha256.";
 }
 
 void TestInstaller::savesImages()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(int, delivery);
     QFETCH(QJsonValue, checksum);
     QFETCH(QString, outcome);
 
     const QByteArray old = image(QByteArray(64 * 1024, 'o'));
     writeFile(dataFile("morvane.bin"), old);
-    server->serve("/fw/morvane.bin", body, status);
-    QJsonObject element = envElement("VantorApp_morvane", server->url("/fw/morvane.bin"));
+    const QString path = QStringLiteral("/fw/morvane.bin");
+    switch (Delivery(delivery)) {
+    case WHOLE:
+        server->serve(path, body, status);
+        break;
+    case CUT_SHORT:
+        server->serveCutShort(path, body);
+        break;
+    case WITHOUT_LENGTH:
+        server->serveWithoutLength(path, body);
+        break;
+    case CHUNKED:
+    case CHUNKED_CUT_SHORT:
+        server->serveChunked(path, body, delivery == CHUNKED_CUT_SHORT);
+        break;
+    case ENDLESS:
+        server->serveEndless(path);
+        break;
+    }
+    QJsonObject element = envElement("VantorApp_morvane", server->url(path));
     if (!checksum.isUndefined())
         element.insert("sha256", checksum);
     server->serve(documentPath, document({element}));
 
     LogCapture log;
     makeInstaller();
-    QTRY_VERIFY(log.texts().contains(outcome));
+    QTRY_VERIFY(!log.startingWith(outcome).isEmpty());
 
     const bool replaced = outcome.startsWith(QLatin1String("Saving"));
     QCOMPARE(readFile(dataFile("morvane.bin")), replaced ? body : old);
@@ -393,9 +459,172 @@ void TestInstaller::keepsImageWhenSaveFails()
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(failed);
+    // The system's own reason, not a generic one.
+    QCOMPARE(log.startingWith(QStringLiteral("Couldn't save ")),
+             QStringList(QStringLiteral("Couldn't save \"perilo.bin\": ") + qt_error_string(EFBIG)));
     QCOMPARE(log.startingWith(QStringLiteral("Saving  \"perilo.bin\"")).size(), 1);
     QCOMPARE(readFile(dataFile("perilo.bin")), old);
     QCOMPARE(vtinst::appDataDir().entryList(QDir::Files | QDir::Hidden), QStringList("perilo.bin"));
+}
+
+void TestInstaller::saveReplacesSymlink()
+{
+    // A link in the data directory that points elsewhere: the download
+    // replaces the link, and the file it points to stays as it was.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString target = outside.filePath("precious.txt");
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
+    QVERIFY(QFile::link(target, dataFile("tilsor.bin")));
+    const QByteArray fresh = image("fresh Tilsor firmware");
+    server->serve("/fw/tilsor.bin", fresh);
+    server->serve(documentPath,
+                  document({envElement("VantorApp_tilsor", server->url("/fw/tilsor.bin"))}));
+
+    LogCapture log;
+    makeInstaller();
+    QTRY_VERIFY(log.texts().contains(QStringLiteral("Saving  \"tilsor.bin\"")));
+
+    QVERIFY(!QFileInfo(dataFile("tilsor.bin")).isSymLink());
+    QCOMPARE(readFile(dataFile("tilsor.bin")), fresh);
+    QCOMPARE(readFile(target), QByteArray());
+    QVERIFY(!(QFile::permissions(target) & QFile::WriteOwner));
+    QVERIFY(log.texts().contains(
+        QStringLiteral("\"tilsor.bin\" is a symbolic link; it is replaced by a regular file.")));
+}
+
+void TestInstaller::limitsDocument_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::newRow("endless document") << true;
+    QTest::newRow("long document") << false;
+}
+
+void TestInstaller::limitsDocument()
+{
+    QFETCH(bool, endless);
+    QByteArray body;
+    if (endless) {
+        server->serveEndless(documentPath);
+    } else {
+        // Valid, but too long to copy into the log.
+        QJsonObject root = QJsonDocument::fromJson(document({})).object();
+        root.insert("notes", QString(20 * 1024, QLatin1Char('n')));
+        body = QJsonDocument(root).toJson();
+        server->serve(documentPath, body);
+    }
+
+    LogCapture log;
+    makeInstaller();
+    const QString outcome = endless ? QStringLiteral(
+                                "Server data download failed. Will use local binaries.")
+                                    : QStringLiteral("Downloading latest binaries.");
+    QTRY_VERIFY(log.texts().contains(outcome));
+    QVERIFY(log.startingWith(QStringLiteral("QJsonDocument(")).isEmpty());
+    if (!endless) {
+        QCOMPARE(log.startingWith(QStringLiteral("Server data: ")),
+                 QStringList(
+                     QStringLiteral("Server data: %1 bytes, too long to log.").arg(body.size())));
+    }
+}
+
+void TestInstaller::secondInstallerWritesNothing()
+{
+    server->serve(documentPath, document({}));
+    Installer *first = makeInstaller();
+    QStringList searches;
+    robot->setPortSource([&] {
+        searches.append(QStringLiteral("first"));
+        return QList<Robot::PortInfo>();
+    });
+
+    // Another installer with the same data directory.
+    QObject otherOwner;
+    auto *otherRobot = new Robot(&otherOwner);
+    otherRobot->setPortSource([&] {
+        searches.append(QStringLiteral("second"));
+        return QList<Robot::PortInfo>();
+    });
+    vtinst::AppConfig config = vtinst::AppConfig::defaults();
+    config.serverDocumentUrl = documentUrl;
+    auto *second = new Installer(otherRobot, &otherOwner, config);
+    QSignalSpy refusals(second, &Installer::upgradeRefused);
+    QSignalSpy secondStatuses(second, &Installer::statusChanged);
+
+    LogCapture log;
+    first->startFirmwareUpgrade();
+    second->startFirmwareUpgrade();
+    QCOMPARE(searches, QStringList("first"));
+    QCOMPARE(refusals.count(), 1);
+    QCOMPARE(refusals.at(0).at(0).toString(),
+             QStringLiteral("Another installer is running. Close it, then try again."));
+    QCOMPARE(log.startingWith(QStringLiteral("Another installer (process ")).size(), 1);
+    // The refused upgrade ends as any other: the user acknowledges it.
+    QCOMPARE(secondStatuses.count(), 1);
+    QVERIFY(second->isUpgrading());
+    second->finishFirmwareUpgrade();
+
+    // Once the first has ended, the second may write.
+    first->finishFirmwareUpgrade();
+    second->startFirmwareUpgrade();
+    QCOMPARE(searches, QStringList({"first", "second"}));
+    QCOMPARE(refusals.count(), 1);
+    // And the first is then refused in turn.
+    QSignalSpy firstRefusals(first, &Installer::upgradeRefused);
+    first->startFirmwareUpgrade();
+    QCOMPARE(firstRefusals.count(), 1);
+    QCOMPARE(searches, QStringList({"first", "second"}));
+    first->finishFirmwareUpgrade();
+    second->finishFirmwareUpgrade();
+}
+
+void TestInstaller::lockOfEndedInstallerIsTakenOver()
+{
+    // An installer that ended without releasing its lock: a process that
+    // has already exited holds it.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    QVERIFY(ended.waitForFinished());
+    const QByteArray pid = ended.readAllStandardOutput().trimmed();
+    QVERIFY(!pid.isEmpty());
+    writeFile(dataFile("upgrade.lock"),
+              pid + "\nVovezuvIzodedaro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+
+    server->serve(documentPath, document({}));
+    Installer *installer = makeInstaller();
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+    installer->startFirmwareUpgrade();
+    QVERIFY(searched);
+    QCOMPARE(refusals.count(), 0);
+    installer->finishFirmwareUpgrade();
+}
+
+void TestInstaller::upgradeGoesOnWithoutLockFolder()
+{
+    // No lock can be made, which says nothing about other installers.
+    server->serve(documentPath, document({}));
+    Installer *installer = makeInstaller();
+    QVERIFY(vtinst::appDataDir().removeRecursively());
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+
+    LogCapture log;
+    installer->startFirmwareUpgrade();
+    QVERIFY(searched);
+    QCOMPARE(refusals.count(), 0);
+    QVERIFY(log.texts().contains(QStringLiteral("Couldn't create the upgrade lock in the data "
+                                                "directory; the upgrade goes on without it.")));
+    installer->finishFirmwareUpgrade();
 }
 
 void TestInstaller::keepsImagesWithoutServer_data()
@@ -449,6 +678,8 @@ void TestInstaller::upgradeStatuses()
             [&](vtinst::FwUpgradeInfoType type, const QString &text) {
                 events.append(QString::number(type) + ' ' + text);
             });
+    // No USB device either, whatever this machine has plugged in.
+    robot->setSysfsRoot(QStringLiteral("/nonexistent"));
     robot->setPortSource([&] {
         events.append(QStringLiteral("port search"));
         return QList<Robot::PortInfo>();
@@ -457,7 +688,8 @@ void TestInstaller::upgradeStatuses()
     installer->startFirmwareUpgrade();
     const QStringList upgrade = {"UPGRADING_FIRMWARE",
                                  "port search",
-                                 "2 Couldn't find any tarnel port."};
+                                 "2 Couldn't find any tarnel port.\n"
+                                 "Plug the robot in with a data cable and switch it on."};
     QCOMPARE(events, upgrade);
     QVERIFY(log.texts().contains(QStringLiteral("Preparing for firmware upgrade.")));
 

@@ -1,5 +1,7 @@
+#include "OutputLineSplitter.h"
 #include "ProgressParser.h"
 
+#include <QBuffer>
 #include <QTest>
 
 class TestProgressParser : public QObject
@@ -9,6 +11,8 @@ class TestProgressParser : public QObject
 private slots:
     void parse_data();
     void parse();
+    void fromToolOutput_data();
+    void fromToolOutput();
 };
 
 void TestProgressParser::parse_data()
@@ -47,10 +51,13 @@ void TestProgressParser::parse_data()
         << QByteArray("\rWriting at 0x00057800 [==============================] 100.0% "
                       "292608/292608 bytes... \n")
         << true << QStringLiteral("100");
-    // Without the carriage return the older rule applies, as it always did.
+    // The line splitting takes the carriage return off, or leaves it at the end.
     QTest::newRow("esptool 5 form without CR")
         << QByteArray("Writing at 0x0001e8fb [=====>       ]  22.4% 65536/292608 bytes... \n")
-        << true << QStringLiteral("Writing");
+        << true << QStringLiteral("22");
+    QTest::newRow("esptool 5 form ended by CR")
+        << QByteArray("Writing at 0x0001e8fb [=====>       ]  22.4% 65536/292608 bytes... \r")
+        << true << QStringLiteral("22");
 
     QTest::newRow("esptool 4 form after CR")
         << QByteArray("\rWriting at 0x00010000... (14 %)\n") << false << QString();
@@ -83,6 +90,54 @@ void TestProgressParser::parse()
     QCOMPARE(result.has_value(), isProgress);
     if (isProgress)
         QCOMPARE(*result, progress);
+}
+
+void TestProgressParser::fromToolOutput_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("progress");
+
+    QTest::newRow("esptool 4") << QByteArray(
+        "Compressed 17584 bytes to 10307...\nWriting at 0x00001000... (100 %)\n"
+        "Wrote 17584 bytes\nHash of data verified.\n")
+                               << QStringList{"100"};
+    // Into a pipe without TERM: each update starts with "\r" and ends with "\n".
+    QTest::newRow("esptool 5, pipe")
+        << QByteArray("\rWriting at 0x00010000 [                              ]   0.0% "
+                      "0/292608 bytes... \n"
+                      "\rWriting at 0x0001e8fb [=====>                        ]  22.4% "
+                      "65536/292608 bytes... \n"
+                      "\rWriting at 0x00057800 [==============================] 100.0% "
+                      "292608/292608 bytes... \n")
+        << QStringList{"0", "22", "100"};
+    // On a terminal (or with TERM set): the bar is redrawn in place with "\r",
+    // colours and cursor moves, and the line ends only at 100 %.
+    QTest::newRow("esptool 5, terminal")
+        << QByteArray("\r\x1b[KWriting at 0x00010000 [                              ]   0.0% "
+                      "0/292608 bytes... \x1b[F"
+                      "\r\x1b[KWriting at 0x0001e8fb [=====>                        ]  22.4% "
+                      "65536/292608 bytes... \x1b[F"
+                      "\r\x1b[KWriting at 0x00057800 [==============================] 100.0% "
+                      "292608/292608 bytes... \n"
+                      "\x1b[0;33mWarning:\x1b[0m done\n")
+        << QStringList{"0", "22", "100"};
+}
+
+// The tool's raw output, cut into lines as the robot does, then parsed.
+void TestProgressParser::fromToolOutput()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, progress);
+
+    QBuffer device(&output);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    OutputLineSplitter splitter;
+    QStringList parsed;
+    for (const QByteArray &line : splitter.readLines(device)) {
+        if (const std::optional<QString> value = parseProgressLine(line))
+            parsed.append(*value);
+    }
+    QCOMPARE(parsed, progress);
 }
 
 QTEST_GUILESS_MAIN(TestProgressParser)

@@ -1,6 +1,9 @@
+#include "LogCapture.h"
 #include "Robot.h"
+#include "TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -8,34 +11,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-struct LogRecord
+LogCapture &logCapture()
 {
-    QtMsgType type;
-    QString message;
-};
-
-QList<LogRecord> logRecords;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    logRecords.append({type, message});
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    static LogCapture capture(LogCapture::PassOnWarnings);
+    return capture;
 }
 
 QStringList messagesOf(QtMsgType type)
 {
     QStringList messages;
-    for (const LogRecord &record : std::as_const(logRecords)) {
-        if (record.type == type)
-            messages.append(record.message);
+    for (const LogCapture::Message &message : logCapture().messages()) {
+        if (message.type == type)
+            messages.append(message.text);
     }
     return messages;
 }
@@ -43,8 +43,14 @@ QStringList messagesOf(QtMsgType type)
 const QString portName = QStringLiteral("/dev/ttyFAKE0");
 const QString noPort = QStringLiteral("ERROR Couldn't find any tarnel port.");
 const QString found = QStringLiteral("INFO Found connected Tarnel.");
-const QString startFailed = QStringLiteral(
-    "ERROR Failed to start upload process.\nSend run.log file to the support.");
+const QString plugIn = QStringLiteral("Plug the robot in with a data cable and switch it on.");
+const QString noPortPlugIn = noPort + "\n" + plugIn;
+QString startFailed()
+{
+    return QStringLiteral("ERROR Failed to start upload process.\nSend run.log file to the "
+                          "support.\nrun.log is in %1 (Ctrl+L opens it).")
+        .arg(vtinst::appDataDir().absolutePath());
+}
 const QString uploaded = QStringLiteral("SUCCESS Firmware has been uploaded successfully.");
 const QString failed = QStringLiteral("ERROR Firmware upload has failed.");
 
@@ -71,8 +77,8 @@ QList<Robot::PortInfo> tarnelOnly()
 } // namespace
 
 // The fake flashing tools are shell scripts that the tests write into the
-// data directory or into the only folder on PATH. They record what they were
-// given into a folder of the test.
+// data directory; the robot finds them through its configuration. They
+// record what they were given into a folder of the test.
 class TestRobot : public QObject
 {
     Q_OBJECT
@@ -89,12 +95,17 @@ private slots:
     void findPort_data();
     void findPort();
     void findPortAfterBoardIsGone();
-    void simulatedBoard();
+    void extraBoardPort();
+    void noPortAdvice_data();
+    void noPortAdvice();
     void setFirmwareFilename_data();
     void setFirmwareFilename();
     void changeFirmware_data();
     void changeFirmware();
+    void notAnImageIsRefused_data();
+    void notAnImageIsRefused();
     void secondUploadIsRefused();
+    void silentToolIsEnded_data();
     void silentToolIsEnded();
     void outputKeepsToolAlive();
     void destroyedWhileUploading();
@@ -102,6 +113,8 @@ private slots:
 private:
     QString dataTool() const { return m_dataDir + QStringLiteral("/esptool"); }
     QString pathTool(const QString &name) const { return m_bin.filePath(name); }
+    // A configuration whose tool lookup finds the fake tool in the data directory.
+    vtinst::AppConfig config() const;
     void writeTool(const QString &path, const QByteArray &body, bool executable = true);
     QStringList recorded(const QString &name) const;
     // Waits until the upload's process object has been released.
@@ -116,16 +129,18 @@ void TestRobot::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    // As at start-up: the data directory is the current directory.
+    // As at start-up: the data directory is the current directory, with the
+    // images in it.
     m_dataDir = vtinst::appDataDir().absolutePath();
     QVERIFY(QDir().mkpath(m_dataDir));
     QVERIFY(QDir::setCurrent(m_dataDir));
     m_dataDir = QDir::currentPath();
-    // Only the fake tools can be found on PATH; they name their own helpers
-    // by full path.
+    for (const char *name : {"VantorApp.ino.bin", "morvane.bin", "tilsor.bin", "perilo.bin"}) {
+        QFile::remove(QString::fromLatin1(name));
+        QVERIFY(QFile::copy(QStringLiteral(VTINST_FIRMWARE_BUILD_DIR "/") + name, name));
+    }
     QVERIFY(m_bin.isValid());
-    qputenv("PATH", QFile::encodeName(m_bin.path()));
-    qInstallMessageHandler(captureMessage);
+    logCapture();
 }
 
 void TestRobot::init()
@@ -135,8 +150,14 @@ void TestRobot::init()
         QVERIFY(QFile::remove(m_bin.filePath(name)));
     m_record = std::make_unique<QTemporaryDir>();
     QVERIFY(m_record->isValid());
-    qunsetenv("VTINST_SIMULATED_BOARD");
-    logRecords.clear();
+    logCapture().clear();
+}
+
+vtinst::AppConfig TestRobot::config() const
+{
+    vtinst::AppConfig value = vtinst::AppConfig::defaults();
+    value.findFlashTool = [this] { return dataTool(); };
+    return value;
 }
 
 void TestRobot::writeTool(const QString &path, const QByteArray &body, bool executable)
@@ -172,12 +193,14 @@ void TestRobot::commandLine()
     writeTool(dataTool(),
               "printf '%s\\n' \"$@\" > \"$R/args\"\n"
               "pwd > \"$R/cwd\"\n"
+              "printf '%s\\n' \"$NO_COLOR\" \"$HOME\" > \"$R/env\"\n"
               "printf 'Writing at 0x00010000... (14 %%)\\n' >&2\n"
               "printf 'Writing at 0x00020000... (50 %%)\\n'\n");
-    Robot robot(nullptr);
+    Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     // A firmware path with a space travels as one argument.
     const QString firmware = m_record->filePath(QStringLiteral("my fw.bin"));
+    QVERIFY(QFile::copy(QStringLiteral("tilsor.bin"), firmware));
     robot.setFirmwareFilename(firmware);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
 
@@ -202,6 +225,8 @@ void TestRobot::commandLine()
     };
     QCOMPARE(recorded("args"), arguments);
     QCOMPARE(recorded("cwd"), QStringList{m_dataDir});
+    // No colours, whatever TERM says; the rest of the environment is the program's.
+    QCOMPARE(recorded("env"), QStringList({"1", qEnvironmentVariable("HOME")}));
     // The tool's standard error arrives with its standard output.
     QCOMPARE(reports(spy), QStringList({found, "PROGRESS 14", "PROGRESS 50", uploaded}));
 
@@ -226,18 +251,38 @@ void TestRobot::reportSequences_data()
     QTest::addColumn<QByteArray>("tool");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("no port") << false << QByteArray("exit 0\n") << QStringList{noPort};
-    QTest::newRow("success") << true << QByteArray("echo 'Hash of data verified.'\n")
-                             << QStringList{found, uploaded};
+    const QByteArray verified = "echo 'Hash of data verified.'\n";
+    const QString uploadedAndVerified = uploaded
+                                        + QStringLiteral(
+                                            "\nVantorApp.ino.bin was written and verified.");
+
+    QTest::newRow("no port") << false << QByteArray("exit 0\n") << QStringList{noPortPlugIn};
+    QTest::newRow("success") << true << verified << QStringList{found, uploaded};
+    QTest::newRow("four images verified")
+        << true << verified + verified + verified + "printf 'Hash of data verified.\\r\\n'\n"
+        << QStringList{found, uploadedAndVerified};
     QTest::newRow("exit 0 after errors")
         << true << QByteArray("echo 'A fatal error occurred: no reply' >&2\nexit 0\n")
         << QStringList{found, uploaded};
     QTest::newRow("exit 2 after progress")
         << true << QByteArray("echo 'Writing at 0x00010000... (100 %)'\nexit 2\n")
         << QStringList{found, "PROGRESS 100", failed};
-    QTest::newRow("cannot start") << true << QByteArray() << QStringList{found, startFailed};
+    QTest::newRow("exit 2 with a known cause")
+        << true
+        << QByteArray("echo 'Connecting......'\necho\n"
+                      "echo 'A fatal error occurred: Failed to connect to ESP32: No serial data "
+                      "received.'\nexit 2\n")
+        << QStringList{found,
+                       failed + "\n" + FailureCause::nextStep(FailureCause::BoardNotAnswering)};
+    QTest::newRow("the first cause counts")
+        << true
+        << QByteArray("echo 'A serial exception error occurred: read failed'\n"
+                      "echo 'A fatal error occurred: MD5 of file does not match data in flash!'\n"
+                      "exit 1\n")
+        << QStringList{found, failed + "\n" + FailureCause::nextStep(FailureCause::ConnectionLost)};
+    QTest::newRow("cannot start") << true << QByteArray() << QStringList{found, startFailed()};
     QTest::newRow("crash") << true << QByteArray("kill -SEGV $$\n")
-                           << QStringList{found, startFailed, failed};
+                           << QStringList{found, startFailed(), failed};
     QTest::newRow("line in two pieces")
         << true
         << QByteArray("printf 'Writing at 0x00010000... (3'\n/bin/sleep 0.2\nprintf ' %%)\\n'\n")
@@ -245,6 +290,23 @@ void TestRobot::reportSequences_data()
     QTest::newRow("unterminated last fragment")
         << true << QByteArray("printf 'Writing at 0x00010000... (7 %%)'\n")
         << QStringList{found, uploaded};
+    // esptool 5 on a terminal: "\r" before each update, colours and cursor
+    // moves, a newline only at 100 %.
+    QTest::newRow("esptool 5 on a terminal")
+        << true
+        << QByteArray("printf '\\r\\033[KWriting at 0x00010000 [>     ]  10.0%% 1/10 bytes... "
+                      "\\033[F'\n"
+                      "printf '\\r\\033[KWriting at 0x00010000 [==>   ]  50.0%% 5/10 bytes... "
+                      "\\033[F'\n"
+                      "printf '\\r\\033[KWriting at 0x00010000 [======] 100.0%% 10/10 bytes... "
+                      "\\n'\n"
+                      "printf '\\033[1;31mA fatal error occurred: MD5 of file does not match "
+                      "data in flash!\\033[0m\\n'\nexit 2\n")
+        << QStringList{found,
+                       "PROGRESS 10",
+                       "PROGRESS 50",
+                       "PROGRESS 100",
+                       failed + "\n" + FailureCause::nextStep(FailureCause::NotVerified)};
 }
 
 void TestRobot::reportSequences()
@@ -255,8 +317,9 @@ void TestRobot::reportSequences()
 
     if (!tool.isEmpty())
         writeTool(dataTool(), tool);
-    Robot robot(nullptr);
+    Robot robot(nullptr, config());
     robot.setPortSource([hasPort] { return hasPort ? tarnelOnly() : QList<Robot::PortInfo>(); });
+    robot.setSysfsRoot(m_record->path());
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
 
     robot.findPort();
@@ -266,8 +329,11 @@ void TestRobot::reportSequences()
 
     const bool started = !messagesOf(QtInfoMsg).filter("Starting process: ").isEmpty();
     QCOMPARE(started, hasPort);
-    if (expected.contains(startFailed))
+    if (expected.contains(startFailed()))
         QVERIFY(!messagesOf(QtCriticalMsg).isEmpty());
+    // The last fragment, never ended by a newline, still reaches the log.
+    if (QByteArray(QTest::currentDataTag()) == "unterminated last fragment")
+        QVERIFY(messagesOf(QtDebugMsg).contains("\"Writing at 0x00010000... (7 %)\""));
 }
 
 void TestRobot::toolLookup_data()
@@ -285,6 +351,8 @@ void TestRobot::toolLookup_data()
     QTest::newRow("none executable") << true << false << false << false << QString();
 }
 
+// The default configuration's lookup, which searches PATH: only here does
+// the test set PATH, to the fake tools' folder.
 void TestRobot::toolLookup()
 {
     QFETCH(bool, inDataDir);
@@ -299,13 +367,17 @@ void TestRobot::toolLookup()
         writeTool(pathTool("esptool"), "echo esptool > \"$R/ran\"\n");
     if (pyOnPath)
         writeTool(pathTool("esptool.py"), "echo esptool.py > \"$R/ran\"\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(m_bin.path()));
     Robot robot(nullptr);
     robot.setPortSource(tarnelOnly);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
 
     robot.findPort();
     robot.uploadFirmware();
-    QVERIFY(waitForRelease(robot));
+    const bool released = waitForRelease(robot);
+    qputenv("PATH", path);
+    QVERIFY(released);
 
     const QMap<QString, QString> programs = {{"data", dataTool()},
                                              {"esptool", pathTool("esptool")},
@@ -314,7 +386,7 @@ void TestRobot::toolLookup()
     const QString start = QStringLiteral("Starting process:  \"%1\" ").arg(programs.value(ran));
     QCOMPARE(messagesOf(QtInfoMsg).filter(start).size(), 1);
     if (ran.isEmpty()) {
-        QCOMPARE(reports(spy), QStringList({found, startFailed}));
+        QCOMPARE(reports(spy), QStringList({found, startFailed()}));
         QCOMPARE(messagesOf(QtCriticalMsg), QStringList{"QProcess::FailedToStart"});
     } else {
         QCOMPARE(recorded("ran"), QStringList{ran});
@@ -349,8 +421,9 @@ void TestRobot::findPort()
     QFETCH(QString, expected);
 
     writeTool(dataTool(), "printf '%s\\n' \"$@\" > \"$R/args\"\n");
-    Robot robot(nullptr);
+    Robot robot(nullptr, config());
     robot.setPortSource([ports] { return ports; });
+    robot.setSysfsRoot(m_record->path());
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
 
     robot.findPort();
@@ -360,7 +433,8 @@ void TestRobot::findPort()
 
     const QStringList foundLines = messagesOf(QtInfoMsg).filter("Found Tarnel port: ");
     if (expected.isEmpty()) {
-        QCOMPARE(reports(spy), QStringList{noPort});
+        QCOMPARE(reports(spy).size(), 1);
+        QVERIFY(reports(spy).first().startsWith(noPort + "\n"));
         QVERIFY(foundLines.isEmpty());
     } else {
         QCOMPARE(reports(spy).first(), found);
@@ -372,33 +446,107 @@ void TestRobot::findPort()
 void TestRobot::findPortAfterBoardIsGone()
 {
     writeTool(dataTool(), "exit 0\n");
-    Robot robot(nullptr);
+    Robot robot(nullptr, config());
     bool plugged = true;
     robot.setPortSource([&plugged] { return plugged ? tarnelOnly() : QList<Robot::PortInfo>(); });
+    robot.setSysfsRoot(m_record->path());
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
 
     robot.findPort();
     plugged = false;
     robot.findPort();
     robot.uploadFirmware();
-    QCOMPARE(reports(spy), QStringList{noPort});
+    QCOMPARE(reports(spy), QStringList{noPortPlugIn});
     QVERIFY(robot.findChildren<QProcess *>().isEmpty());
 }
 
-void TestRobot::simulatedBoard()
+// The configuration's extra board port counts as a board after the
+// system's ports.
+void TestRobot::extraBoardPort()
 {
-    const QList<Robot::PortInfo> real = {{0x0403, 0x6001, "/dev/ttyUSB0"}};
-    QCOMPARE(Robot::withSimulatedBoard(real).size(), 1);
-    QVERIFY(messagesOf(QtWarningMsg).isEmpty());
+    writeTool(dataTool(), "printf '%s\\n' \"$@\" > \"$R/args\"\n");
+    vtinst::AppConfig withSimulatedBoard = config();
+    withSimulatedBoard.extraBoardPort = QStringLiteral("socket://127.0.0.1:5555");
+    const QList<Robot::PortInfo> other = {{0x0403, 0x6001, "/dev/ttyUSB0"}};
+    bool realBoard = false;
+    Robot robot(nullptr, withSimulatedBoard);
+    robot.setPortSource([&] { return realBoard ? other + tarnelOnly() : other; });
 
-    qputenv("VTINST_SIMULATED_BOARD", "socket://127.0.0.1:5555");
-    const QList<Robot::PortInfo> ports = Robot::withSimulatedBoard(real);
-    QCOMPARE(ports.size(), 2);
-    QCOMPARE(ports.at(0).systemLocation, QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(ports.at(1).vendorId, 0x0403);
-    QCOMPARE(ports.at(1).productId, 0x6015);
-    QCOMPARE(ports.at(1).systemLocation, QStringLiteral("socket://127.0.0.1:5555"));
-    QCOMPARE(messagesOf(QtWarningMsg).filter("socket://127.0.0.1:5555").size(), 1);
+    robot.findPort();
+    robot.uploadFirmware();
+    QVERIFY(waitForRelease(robot));
+    QCOMPARE(recorded("args").value(3), QStringLiteral("socket://127.0.0.1:5555"));
+
+    realBoard = true;
+    robot.findPort();
+    robot.uploadFirmware();
+    QVERIFY(waitForRelease(robot));
+    QCOMPARE(recorded("args").value(3), portName);
+}
+
+void TestRobot::noPortAdvice_data()
+{
+    QTest::addColumn<QList<Robot::PortInfo>>("ports");
+    // USB devices in the fake sysfs, as "vendor:product".
+    QTest::addColumn<QStringList>("usbDevices");
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<QString>("logged");
+
+    const QString otherDevice = QStringLiteral(
+        "A USB serial device was found, but it is not the robot's board: plug the robot in "
+        "with a data cable and switch it on.");
+    const QString brltty = QStringLiteral(
+        "The robot's board is plugged in, but another program (usually brltty) took its port: "
+        "remove brltty, then plug the robot in again.");
+
+    QTest::newRow("nothing") << QList<Robot::PortInfo>() << QStringList() << plugIn << QString();
+    QTest::newRow("built-in port only") << QList<Robot::PortInfo>{{0, 0, "/dev/ttyS0"}}
+                                        << QStringList{"1d6b:0002"} << plugIn << QString();
+    QTest::newRow("other USB serial devices")
+        << QList<Robot::PortInfo>{{0x10c4, 0xea60, "/dev/ttyUSB0"}, {0x0403, 0x6001, "/dev/ttyUSB1"}}
+        << QStringList() << otherDevice
+        << "USB serial ports that are not a Tarnel: 10c4:ea60 /dev/ttyUSB0, 0403:6001 "
+           "/dev/ttyUSB1";
+#ifdef Q_OS_LINUX
+    QTest::newRow("board without its port")
+        << QList<Robot::PortInfo>() << QStringList{"1d6b:0002", "0403:6015"} << brltty
+        << "A USB device 0403:6015 is plugged in but has no serial port.";
+    QTest::newRow("board without its port, other devices")
+        << QList<Robot::PortInfo>{{0x10c4, 0xea60, "/dev/ttyUSB0"}} << QStringList{"0403:6015"}
+        << brltty << "A USB device 0403:6015 is plugged in but has no serial port.";
+#endif
+}
+
+void TestRobot::noPortAdvice()
+{
+    QFETCH(QList<Robot::PortInfo>, ports);
+    QFETCH(QStringList, usbDevices);
+    QFETCH(QString, advice);
+    QFETCH(QString, logged);
+
+    // The layout of /sys/bus/usb/devices: one folder per device, the
+    // identifiers as hexadecimal text.
+    const QDir devices(m_record->filePath("bus/usb/devices"));
+    for (qsizetype i = 0; i < usbDevices.size(); ++i) {
+        const QStringList ids = usbDevices.at(i).split(':');
+        const QString device = devices.filePath(QStringLiteral("1-%1").arg(i + 1));
+        QVERIFY(writeFile(device + "/idVendor", ids.at(0).toLatin1() + '\n'));
+        QVERIFY(writeFile(device + "/idProduct", ids.at(1).toLatin1() + '\n'));
+    }
+    writeTool(dataTool(), "echo started > \"$R/runs\"\n");
+    Robot robot(nullptr, config());
+    robot.setPortSource([ports] { return ports; });
+    robot.setSysfsRoot(m_record->path());
+    QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
+
+    robot.findPort();
+    robot.uploadFirmware();
+    QCOMPARE(reports(spy), QStringList{noPort + "\n" + advice});
+    QVERIFY(recorded("runs").isEmpty());
+    if (!logged.isEmpty()) {
+        QStringList lines = messagesOf(QtInfoMsg) + messagesOf(QtWarningMsg);
+        QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
+    }
 }
 
 void TestRobot::setFirmwareFilename_data()
@@ -453,10 +601,13 @@ void TestRobot::changeFirmware()
     QFETCH(int, version);
     QFETCH(QString, expected);
 
-    writeTool(dataTool(), "printf '%s\\n' \"$@\" > \"$R/args\"\n");
-    Robot robot(nullptr);
+    writeTool(dataTool(),
+              "printf '%s\\n' \"$@\" > \"$R/args\"\n"
+              "for i in 1 2 3 4; do echo 'Hash of data verified.'; done\n");
+    Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     QSignalSpy spy(&robot, &Robot::fwFilenameChanged);
+    QSignalSpy reportSpy(&robot, &Robot::fwUpgradeInfo);
 
     robot.changeFirmware(vtinst::BinaryVersion(version));
     QCOMPARE(spy.size(), 1);
@@ -468,19 +619,104 @@ void TestRobot::changeFirmware()
     robot.uploadFirmware();
     QVERIFY(waitForRelease(robot));
     QCOMPARE(recorded("args").value(25), expected);
+    // The success names the image that was written.
+    QCOMPARE(reports(reportSpy).last(), uploaded + "\n" + expected + " was written and verified.");
+}
+
+void TestRobot::notAnImageIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    // What the file is made of: "empty", "text", "cut", "large", "dir", "fifo",
+    // "unreadable", "missing".
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << "empty.bin"
+                           << "empty"
+                           << "the file is empty";
+    QTest::newRow("not 0xE9") << "notes.bin"
+                              << "text"
+                              << "it does not start with the ESP32 image magic byte 0xE9";
+    QTest::newRow("cut short") << "cut.bin"
+                               << "cut"
+                               << "segment 1 is cut short";
+    QTest::newRow("larger than the partition")
+        << "large.bin"
+        << "large"
+        << "it is larger than the application partition (1310720 bytes)";
+    QTest::newRow("directory") << "folder.bin"
+                               << "dir"
+                               << "it is not a regular file";
+    QTest::newRow("FIFO") << "pipe.bin"
+                          << "fifo"
+                          << "it is not a regular file";
+    QTest::newRow("missing") << "gone.bin"
+                             << "missing"
+                             << "the file does not exist";
+    if (geteuid() != 0) {
+        QTest::newRow("unreadable") << "secret.bin"
+                                    << "unreadable"
+                                    << "the file cannot be read: Permission denied";
+    }
+    QTest::newRow("NUL in the name") << QStringLiteral("tilsor.bin") + QChar(0) + "x.bin"
+                                     << "missing"
+                                     << "the file name contains a NUL character";
+}
+
+// Only a whole application image is written at 0x10000: anything else is
+// refused before a tool starts, saying why.
+void TestRobot::notAnImageIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    const QString path = m_record->filePath(name);
+    const QByteArray image = readFile(QStringLiteral("tilsor.bin"));
+    if (kind == "empty")
+        QVERIFY(writeFile(path, QByteArray()));
+    else if (kind == "text")
+        QVERIFY(writeFile(path, "Not firmware\n"));
+    else if (kind == "cut")
+        QVERIFY(writeFile(path, image.left(24)));
+    else if (kind == "large")
+        QVERIFY(writeFile(path, image + QByteArray(0x140000, '\xff')));
+    else if (kind == "dir")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "unreadable")
+        QVERIFY(writeFile(path, image) && QFile::setPermissions(path, QFile::WriteOwner));
+
+    writeTool(dataTool(), "echo started > \"$R/runs\"\n");
+    Robot robot(nullptr, config());
+    robot.setPortSource(tarnelOnly);
+    robot.setFirmwareFilename(path);
+    QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
+
+    robot.findPort();
+    robot.uploadFirmware();
+    const QString shownName = QString(name).replace(QChar(0), QChar::ReplacementCharacter);
+    QCOMPARE(reports(spy),
+             QStringList{failed + "\nThe file " + shownName
+                         + " is not an ESP32 firmware image: " + reason + "."});
+    QVERIFY(!robot.isUploading());
+    QVERIFY(messagesOf(QtInfoMsg).filter("Starting process: ").isEmpty());
+    QVERIFY(recorded("runs").isEmpty());
 }
 
 void TestRobot::secondUploadIsRefused()
 {
     // The tool runs until its standard input is closed.
     writeTool(dataTool(), "echo started >> \"$R/runs\"\nread line\nexit 0\n");
-    Robot robot(nullptr);
+    Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
 
     robot.findPort();
     robot.uploadFirmware();
     QTRY_COMPARE(recorded("runs").size(), 1);
+    QVERIFY(robot.isUploading());
     robot.findPort();
     robot.uploadFirmware();
 
@@ -490,11 +726,16 @@ void TestRobot::secondUploadIsRefused()
     QCOMPARE(messagesOf(QtWarningMsg).size(), 1);
     QCOMPARE(messagesOf(QtInfoMsg).filter("Starting process: ").size(), 1);
 
+    // When the result arrives, the tool has ended and a new upload may start.
+    QList<bool> uploadingAtReport;
+    connect(&robot, &Robot::fwUpgradeInfo, this, [&] {
+        uploadingAtReport.append(robot.isUploading());
+    });
     processes.first()->closeWriteChannel();
     QVERIFY(waitForRelease(robot));
     QCOMPARE(reports(spy), QStringList({found, uploaded}));
+    QCOMPARE(uploadingAtReport, QList<bool>{false});
 
-    // Once the tool has finished, the next upload runs.
     writeTool(dataTool(), "echo started >> \"$R/runs\"\n");
     robot.uploadFirmware();
     QVERIFY(waitForRelease(robot));
@@ -502,33 +743,64 @@ void TestRobot::secondUploadIsRefused()
     QCOMPARE(reports(spy), QStringList({found, uploaded, found, uploaded}));
 }
 
+void TestRobot::silentToolIsEnded_data()
+{
+    QTest::addColumn<QByteArray>("tool");
+    QTest::addColumn<QString>("lastFragment");
+
+    QTest::newRow("waits in silence") << QByteArray("echo Connecting\nread line\n") << QString();
+    // Dots without an end of line show nothing but that the tool still waits.
+    QTest::newRow("prints dots without a newline")
+        << QByteArray("printf 'Connecting'\nwhile :; do printf .; /bin/sleep 0.02; done\n")
+        << QStringLiteral("\"Connecting.");
+}
+
 void TestRobot::silentToolIsEnded()
 {
-    writeTool(dataTool(), "echo Connecting....\nread line\n");
-    Robot robot(nullptr);
+    QFETCH(QByteArray, tool);
+    QFETCH(QString, lastFragment);
+
+    writeTool(dataTool(), tool);
+    Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     robot.setSilenceLimit(300ms);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
+    QList<bool> uploadingAtReport;
+    connect(&robot, &Robot::fwUpgradeInfo, this, [&] {
+        uploadingAtReport.append(robot.isUploading());
+    });
 
     robot.findPort();
     robot.uploadFirmware();
     QTRY_COMPARE(reports(spy), QStringList({found, failed}));
+    // The failure is reported once the tool has really ended.
+    QCOMPARE(uploadingAtReport.size(), 2);
+    QVERIFY(!uploadingAtReport.last());
     QVERIFY(waitForRelease(robot));
     // The kill is not reported a second time, as a crash or a failure.
     QCOMPARE(reports(spy), QStringList({found, failed}));
     QCOMPARE(messagesOf(QtWarningMsg),
-             QStringList{"The flashing tool has printed nothing for 0.3 seconds; ending it."});
+             QStringList{
+                 "The flashing tool has ended no line of output for 0.3 seconds; ending it."});
+    if (!lastFragment.isEmpty())
+        QVERIFY(!messagesOf(QtDebugMsg).filter(lastFragment).isEmpty());
 }
 
 void TestRobot::outputKeepsToolAlive()
 {
-    // Longer in total than the limit, but never silent for that long.
+    // Longer in total than the limit, but never without a line for that
+    // long; esptool 5's "\r" updates count as lines.
     writeTool(dataTool(),
-              "for p in 10 20 30 40 50 60; do\n"
+              "for p in 10 20 30; do\n"
               "  echo \"Writing at 0x00010000... ($p %)\"\n"
               "  /bin/sleep 0.15\n"
-              "done\n");
-    Robot robot(nullptr);
+              "done\n"
+              "for p in 40 50 60; do\n"
+              "  printf '\\rWriting at 0x00010000 [=>  ]  %s.0%% 1/2 bytes... ' $p\n"
+              "  /bin/sleep 0.15\n"
+              "done\n"
+              "echo\n");
+    Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     robot.setSilenceLimit(600ms);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
@@ -541,18 +813,32 @@ void TestRobot::outputKeepsToolAlive()
     QVERIFY(messagesOf(QtWarningMsg).isEmpty());
 }
 
+// At exit a running tool is ended within about two seconds, even one that
+// ignores SIGTERM, and the log says that a write was cut off.
 void TestRobot::destroyedWhileUploading()
 {
-    writeTool(dataTool(), "echo started > \"$R/runs\"\nread line\n");
-    auto *robot = new Robot(nullptr);
+    writeTool(dataTool(),
+              "trap '' TERM\n"
+              "echo $$ > \"$R/pid\"\n"
+              "while :; do /bin/sleep 0.05; done\n");
+    auto *robot = new Robot(nullptr, config());
     robot->setPortSource(tarnelOnly);
     QSignalSpy spy(robot, &Robot::fwUpgradeInfo);
 
     robot->findPort();
     robot->uploadFirmware();
-    QTRY_COMPARE(recorded("runs").size(), 1);
+    QTRY_COMPARE(recorded("pid").size(), 1);
+    const pid_t pid = recorded("pid").first().toInt();
+    QVERIFY(pid > 0);
+    QElapsedTimer clock;
+    clock.start();
     delete robot;
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(reports(spy), QStringList{found});
+    QCOMPARE(messagesOf(QtWarningMsg),
+             QStringList{"A running firmware write was ended: the program is closing."});
+    QCOMPARE(::kill(pid, 0), -1);
+    QCOMPARE(errno, ESRCH);
 }
 
 QTEST_GUILESS_MAIN(TestRobot)

@@ -2,14 +2,22 @@
 
 #include <QString>
 
-// A private copy of the unpacked esptool package (third_party/esptool) with a
-// placeholder ESP32 flasher stub, so that esptool takes the stub path against
-// the simulated board, which never runs the stub's code. The real package is
-// never changed.
+// A private copy of the unpacked esptool package (third_party/esptool) whose
+// ESP32 flasher stub is taken out or replaced, so that a test can take the
+// other path through esptool than the provisioned one does. The real package
+// is never changed.
 class EsptoolCopy
 {
 public:
+    enum class Stub {
+        None,        // no stub file: the launcher asks for the ROM loader itself
+        Placeholder, // a stand-in, enough for esptool against the simulated board,
+                     // which never runs the stub's code
+    };
+
     // Copies the launcher and the package into folder; returns the copy's
     // launcher, or an empty string when there is no unpacked package.
-    static QString withPlaceholderStub(const QString &folder);
+    static QString make(const QString &folder, Stub stub);
+    // Whether the provisioned package has the ESP32 flasher stub.
+    static bool provisionedHasStub();
 };

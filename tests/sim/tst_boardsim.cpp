@@ -18,6 +18,11 @@ class TestBoardSim : public QObject
 {
     Q_OBJECT
 
+public:
+    // How esptool is run: asked for the ROM loader, with the flasher stub, or
+    // from a package without the stub file.
+    enum class Esptool { RomLoader, FlasherStub, NoStubFile };
+
 private slots:
     void initTestCase();
     void flashesAllImages_data();
@@ -26,6 +31,9 @@ private slots:
     void faultsFailTheFlash();
     void throttleFollowsBaudRate_data();
     void throttleFollowsBaudRate();
+    void flashTimingCostsTheWork_data();
+    void flashTimingCostsTheWork();
+    void stubWritesWhileTheNextBlockArrives();
 
 private:
     struct Run
@@ -37,6 +45,8 @@ private:
 
     Run runEsptool(const QString &program, const QStringList &arguments);
     QStringList flashCommand(const QString &port) const;
+    QString esptool(Esptool kind, QStringList *arguments);
+    QString randomFile(const QString &name, int size);
 
     QTemporaryDir m_dir;
 };
@@ -46,6 +56,8 @@ namespace {
 const QString firmwareDir = FlashLayout::firmwareDir();
 
 } // namespace
+
+Q_DECLARE_METATYPE(TestBoardSim::Esptool)
 
 void TestBoardSim::initTestCase()
 {
@@ -99,25 +111,55 @@ QStringList TestBoardSim::flashCommand(const QString &port) const
     return arguments;
 }
 
+// The program that runs esptool the given way, with the arguments it needs
+// added; an empty string when that way is not available here.
+QString TestBoardSim::esptool(Esptool kind, QStringList *arguments)
+{
+    switch (kind) {
+    case Esptool::RomLoader:
+        *arguments << "--no-stub";
+        return QStringLiteral("esptool");
+    case Esptool::FlasherStub:
+        // The provisioned stub when the set-up could fetch it, else a stand-in.
+        if (EsptoolCopy::provisionedHasStub())
+            return QStringLiteral("esptool");
+        return EsptoolCopy::make(m_dir.filePath("esptool-placeholder-stub"),
+                                 EsptoolCopy::Stub::Placeholder);
+    case Esptool::NoStubFile:
+        return EsptoolCopy::make(m_dir.filePath("esptool-without-stub"), EsptoolCopy::Stub::None);
+    }
+    return {};
+}
+
+QString TestBoardSim::randomFile(const QString &name, int size)
+{
+    // Random data does not compress, so its bytes all cross the link.
+    QByteArray data(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char &byte : data)
+        byte = char(generator.generate());
+    const QString fileName = m_dir.filePath(name);
+    return writeFile(fileName, data) ? fileName : QString();
+}
+
 void TestBoardSim::flashesAllImages_data()
 {
+    QTest::addColumn<Esptool>("kind");
     QTest::addColumn<bool>("stub");
-    QTest::newRow("rom loader") << false;
-    QTest::newRow("flasher stub") << true;
+    QTest::newRow("rom loader") << Esptool::RomLoader << false;
+    QTest::newRow("flasher stub") << Esptool::FlasherStub << true;
+    // Debian's package without the stub file: the launcher adds --no-stub.
+    QTest::newRow("no stub file") << Esptool::NoStubFile << false;
 }
 
 void TestBoardSim::flashesAllImages()
 {
+    QFETCH(Esptool, kind);
     QFETCH(bool, stub);
-    QString program = QStringLiteral("esptool");
     QStringList arguments;
-    if (stub) {
-        program = EsptoolCopy::withPlaceholderStub(m_dir.filePath("esptool-with-stub"));
-        if (program.isEmpty())
-            QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
-    } else {
-        arguments << "--no-stub";
-    }
+    const QString program = esptool(kind, &arguments);
+    if (program.isEmpty())
+        QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
 
     const QString flashFile = m_dir.filePath(QTest::currentDataTag() + QStringLiteral(".bin"));
     BoardSim sim;
@@ -128,6 +170,10 @@ void TestBoardSim::flashesAllImages()
 
     QCOMPARE(run.output.count("Hash of data verified."), 4);
     QCOMPARE(run.output.contains("Stub running..."), stub);
+    // The stub takes compressed data in 16 KiB blocks, the ROM loader in 1 KiB ones.
+    QCOMPARE(sim.log().count(stub ? "blocks of 16384 bytes (compressed)"
+                                  : "blocks of 1024 bytes (compressed)"),
+             4);
     QVERIFY2(run.msecs < 5000, qPrintable(QStringLiteral("took %1 ms").arg(run.msecs)));
     qInfo("flashed the four images in %lld ms", run.msecs);
 
@@ -185,14 +231,10 @@ void TestBoardSim::throttleFollowsBaudRate_data()
 void TestBoardSim::throttleFollowsBaudRate()
 {
     QFETCH(int, baud);
-    // Random data does not compress, so the link's pace shows in esptool's
-    // "effective" rate: at most 8 of every 10 bits on a UART are data.
-    QByteArray data(32 * 1024, Qt::Uninitialized);
-    QRandomGenerator generator(baud);
-    for (char &byte : data)
-        byte = char(generator.generate());
-    const QString dataFile = m_dir.filePath("random.bin");
-    QVERIFY(writeFile(dataFile, data));
+    // The link's pace shows in esptool's "effective" rate: at most 8 of every
+    // 10 bits on a UART are data.
+    const QString dataFile = randomFile("random.bin", 32 * 1024);
+    QVERIFY(!dataFile.isEmpty());
 
     BoardSim sim;
     QVERIFY(sim.start(m_dir.filePath(QTest::currentDataTag() + QStringLiteral("-throttled.bin")),
@@ -219,6 +261,96 @@ void TestBoardSim::throttleFollowsBaudRate()
     const double dataRate = baud * 0.8 / 1000;
     QVERIFY2(kbits < dataRate && kbits > dataRate / 4,
              qPrintable(QStringLiteral("%1 kbit/s on a %2 kbit/s link").arg(kbits).arg(dataRate)));
+}
+
+void TestBoardSim::flashTimingCostsTheWork_data()
+{
+    QTest::addColumn<Esptool>("kind");
+    QTest::newRow("rom loader") << Esptool::RomLoader;
+    QTest::newRow("flasher stub") << Esptool::FlasherStub;
+}
+
+// The board does one thing at a time, so with an unpaced link a write takes at
+// least the modelled flash work: 256 KiB at a 64 KiB boundary are three 64 KiB
+// block erases of 150 ms and 16 sector erases of 45 ms (a block only while more
+// than a block remains), and 1024 pages of 0.4 ms.
+void TestBoardSim::flashTimingCostsTheWork()
+{
+    QFETCH(Esptool, kind);
+    QStringList arguments;
+    const QString program = esptool(kind, &arguments);
+    if (program.isEmpty())
+        QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
+    const QString dataFile = randomFile("work.bin", 256 * 1024);
+    QVERIFY(!dataFile.isEmpty());
+    const qint64 workMs = 3 * 150 + 16 * 45 + 1024 * 4 / 10;
+
+    BoardSim sim;
+    QVERIFY(sim.start(m_dir.filePath(QTest::currentDataTag() + QStringLiteral("-timed.bin")),
+                      {"--flash-timing"}));
+    QElapsedTimer timer;
+    timer.start();
+    const Run run = runEsptool(program,
+                               arguments
+                                   + QStringList{"--chip",
+                                                 "esp32",
+                                                 "--port",
+                                                 sim.portUrl(),
+                                                 "write_flash",
+                                                 "0x100000",
+                                                 dataFile});
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QVERIFY2(sim.waitForExit(), sim.log().constData());
+    QVERIFY2(elapsed >= workMs,
+             qPrintable(QStringLiteral("took %1 ms, the work is %2 ms").arg(elapsed).arg(workMs)));
+    if (kind == Esptool::RomLoader)
+        QVERIFY2(sim.log().contains("erasing 262144 bytes takes 1170 ms"), sim.log().constData());
+}
+
+// On a paced link the stub erases and programs while the next 16 KiB block
+// arrives, so the flash work hides behind the link almost entirely.
+void TestBoardSim::stubWritesWhileTheNextBlockArrives()
+{
+    QStringList arguments;
+    const QString program = esptool(Esptool::FlasherStub, &arguments);
+    if (program.isEmpty())
+        QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
+    // What stays in sight is about the last block's work, so the more blocks,
+    // the clearer the difference.
+    const QString dataFile = randomFile("work.bin", 256 * 1024);
+    QVERIFY(!dataFile.isEmpty());
+    const qint64 workMs = 3 * 150 + 16 * 45 + 1024 * 4 / 10;
+
+    qint64 elapsed[2] = {};
+    for (const bool timing : {false, true}) {
+        BoardSim sim;
+        QStringList simArguments{"--throttle"};
+        if (timing)
+            simArguments << "--flash-timing";
+        QVERIFY(
+            sim.start(m_dir.filePath(QStringLiteral("overlap-%1.bin").arg(timing)), simArguments));
+        const Run run = runEsptool(program,
+                                   arguments
+                                       + QStringList{"--chip",
+                                                     "esp32",
+                                                     "--port",
+                                                     sim.portUrl(),
+                                                     "--baud",
+                                                     "921600",
+                                                     "write_flash",
+                                                     "0x100000",
+                                                     dataFile});
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QVERIFY2(sim.waitForExit(), sim.log().constData());
+        elapsed[timing] = run.msecs;
+    }
+    qInfo("%lld ms with the flash timing, %lld ms without", elapsed[1], elapsed[0]);
+    QVERIFY2(elapsed[1] - elapsed[0] < workMs / 2,
+             qPrintable(QStringLiteral("%1 ms with the flash work of %2 ms, %3 ms without")
+                            .arg(elapsed[1])
+                            .arg(workMs)
+                            .arg(elapsed[0])));
 }
 
 QTEST_GUILESS_MAIN(TestBoardSim)

@@ -1,7 +1,9 @@
 #include "BoardSim.h"
 #include "EsptoolCopy.h"
+#include "FailureCause.h"
 #include "FlashImageRule.h"
 #include "FlashLayout.h"
+#include "LogCapture.h"
 #include "Robot.h"
 #include "TestFiles.h"
 
@@ -14,8 +16,15 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
 // Robot::uploadFirmware() running the real esptool against the simulated
-// board, found through VTINST_SIMULATED_BOARD.
+// board, which the configuration names as the extra board port, and against
+// a pseudo-terminal standing in for a port that cannot be opened.
 class TestRobotSim : public QObject
 {
     Q_OBJECT
@@ -26,12 +35,17 @@ private slots:
     void uploadsFirmware();
     void faultsReportFailure_data();
     void faultsReportFailure();
+    void portCannotBeOpened_data();
+    void portCannotBeOpened();
 
 private:
-    QStringList upload(const QString &portUrl);
+    // Runs one upload on the board at portUrl with the tool that findFlashTool
+    // names (esptool on PATH when empty); returns the reports as "TYPE text".
+    QStringList upload(const QString &portUrl, const QString &flashTool = QString());
 
     QTemporaryDir m_dir;
-    QString m_stubEsptool;
+    QString m_stubEsptool;   // empty: the one on PATH has the stub
+    QString m_noStubEsptool; // a package without the stub file
 };
 
 namespace {
@@ -40,16 +54,17 @@ const QString found = QStringLiteral("INFO Found connected Tarnel.");
 const QString uploaded = QStringLiteral("SUCCESS Firmware has been uploaded successfully.");
 const QString failed = QStringLiteral("ERROR Firmware upload has failed.");
 
-QStringList warnings;
-
-void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+QString failedBecause(FailureCause::Cause cause)
 {
-    // esptool's output reaches the log one debug line each; only warnings
-    // and worse are of interest here.
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    warnings.append(message);
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return failed + QLatin1Char('\n') + FailureCause::nextStep(cause);
+}
+
+// esptool's output reaches the log one debug line each; only warnings and
+// worse are passed on.
+LogCapture &logCapture()
+{
+    static LogCapture capture(LogCapture::PassOnWarnings);
+    return capture;
 }
 
 QString reportText(const QList<QVariant> &arguments)
@@ -64,7 +79,7 @@ QString reportText(const QList<QVariant> &arguments)
 void TestRobotSim::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(keepWarnings);
+    logCapture();
     QVERIFY(m_dir.isValid());
     QVERIFY2(!QStandardPaths::findExecutable("esptool").isEmpty(),
              "no esptool on PATH; run scripts/provision-esptool.sh");
@@ -77,17 +92,23 @@ void TestRobotSim::initTestCase()
         QVERIFY(QFile::copy(FlashLayout::firmwareDir() + '/' + image.second,
                             work.filePath(image.second)));
     QVERIFY(QDir::setCurrent(work.path()));
-    m_stubEsptool = EsptoolCopy::withPlaceholderStub(m_dir.filePath("esptool-with-stub"));
+    if (!EsptoolCopy::provisionedHasStub())
+        m_stubEsptool = EsptoolCopy::make(m_dir.filePath("esptool-placeholder-stub"),
+                                          EsptoolCopy::Stub::Placeholder);
+    m_noStubEsptool = EsptoolCopy::make(m_dir.filePath("esptool-without-stub"),
+                                        EsptoolCopy::Stub::None);
 }
 
-// Runs one upload to the board at portUrl; returns the reports as "TYPE text".
-QStringList TestRobotSim::upload(const QString &portUrl)
+QStringList TestRobotSim::upload(const QString &portUrl, const QString &flashTool)
 {
-    qputenv("VTINST_SIMULATED_BOARD", portUrl.toUtf8());
-    warnings.clear();
-    Robot robot(nullptr);
-    // Only the simulated board: the machine's own serial ports stay untouched.
-    robot.setPortSource([] { return Robot::withSimulatedBoard({}); });
+    logCapture().clear();
+    vtinst::AppConfig config = vtinst::AppConfig::defaults();
+    config.extraBoardPort = portUrl;
+    if (!flashTool.isEmpty())
+        config.findFlashTool = [flashTool] { return flashTool; };
+    Robot robot(nullptr, config);
+    // Only the board at portUrl: the machine's own serial ports stay untouched.
+    robot.setPortSource([] { return QList<Robot::PortInfo>(); });
     robot.findPort();
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
     robot.uploadFirmware();
@@ -95,11 +116,10 @@ QStringList TestRobotSim::upload(const QString &portUrl)
         if (spy.isEmpty())
             return false;
         const auto type = spy.last().at(0).value<vtinst::FwUpgradeInfoType>();
-        return type == vtinst::SUCCESS || reportText(spy.last()) == failed;
+        return type == vtinst::SUCCESS || reportText(spy.last()).startsWith(failed);
     };
     if (!QTest::qWaitFor(finished, 120000))
         std::fprintf(stderr, "no final report within 120 s\n");
-    qunsetenv("VTINST_SIMULATED_BOARD");
 
     QStringList reports;
     for (const QList<QVariant> &arguments : std::as_const(spy))
@@ -117,26 +137,22 @@ void TestRobotSim::uploadsFirmware_data()
 void TestRobotSim::uploadsFirmware()
 {
     QFETCH(bool, stub);
-    const QByteArray path = qgetenv("PATH");
-    if (stub) {
-        if (m_stubEsptool.isEmpty())
-            QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
-        qputenv("PATH", QFileInfo(m_stubEsptool).path().toUtf8() + ':' + path);
-    }
+    // The installer runs whatever esptool its lookup finds; the launcher of
+    // a package without the stub file asks for the ROM loader.
+    const QString esptool = stub ? m_stubEsptool : m_noStubEsptool;
+    if (esptool.isEmpty() && (!stub || !EsptoolCopy::provisionedHasStub()))
+        QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
     const QString flashFile = m_dir.filePath(QTest::currentDataTag() + QStringLiteral(".bin"));
     BoardSim sim;
     QVERIFY(sim.start(flashFile));
-    const QStringList reports = upload(sim.portUrl());
-    qputenv("PATH", path);
+    const QStringList reports = upload(sim.portUrl(), esptool);
     QVERIFY2(sim.waitForExit(), sim.log().constData());
     QCOMPARE(sim.log().contains("flasher stub started"), stub);
 
-    QVERIFY(warnings.contains(
-        QStringLiteral("Using the simulated board at %1 from VTINST_SIMULATED_BOARD.")
-            .arg(sim.portUrl())));
     QVERIFY2(reports.size() > 2, qPrintable(reports.join('\n')));
     QCOMPARE(reports.first(), found);
-    QCOMPARE(reports.last(), uploaded);
+    // esptool verified all four images.
+    QCOMPARE(reports.last(), uploaded + "\nVantorApp.ino.bin was written and verified.");
 
     // Progress rises within each of the four images and ends each at 100;
     // it falls back only where the next image starts.
@@ -162,14 +178,19 @@ void TestRobotSim::uploadsFirmware()
 void TestRobotSim::faultsReportFailure_data()
 {
     QTest::addColumn<QStringList>("simArguments");
-    QTest::newRow("no answer to sync") << QStringList{"--fault-no-sync"};
-    QTest::newRow("link dropped while writing") << QStringList{"--fault-drop-write", "0x10000"};
-    QTest::newRow("wrong md5") << QStringList{"--fault-wrong-md5"};
+    QTest::addColumn<QString>("result");
+    QTest::newRow("no answer to sync")
+        << QStringList{"--fault-no-sync"} << failedBecause(FailureCause::BoardNotAnswering);
+    QTest::newRow("link dropped while writing") << QStringList{"--fault-drop-write", "0x10000"}
+                                                << failedBecause(FailureCause::ConnectionLost);
+    QTest::newRow("wrong md5") << QStringList{"--fault-wrong-md5"}
+                               << failedBecause(FailureCause::NotVerified);
 }
 
 void TestRobotSim::faultsReportFailure()
 {
     QFETCH(QStringList, simArguments);
+    QFETCH(QString, result);
     const QString flashFile = m_dir.filePath(QTest::currentDataTag() + QStringLiteral(".bin"));
     BoardSim sim;
     QVERIFY(sim.start(flashFile, simArguments));
@@ -178,13 +199,66 @@ void TestRobotSim::faultsReportFailure()
 
     QVERIFY2(!reports.isEmpty(), "no report");
     QCOMPARE(reports.first(), found);
-    QCOMPARE(reports.last(), failed);
-    for (const QString &report : reports)
-        QVERIFY2(report == found || report == failed || report.startsWith("PROGRESS "),
-                 qPrintable(report));
+    QCOMPARE(reports.last(), result);
+    for (const QString &report : reports.mid(1, reports.size() - 2))
+        QVERIFY2(report.startsWith("PROGRESS "), qPrintable(report));
 
     const QByteArray app = FlashLayout::readImage("VantorApp.ino.bin");
     QVERIFY(readFile(flashFile).mid(FlashLayout::appOffset, app.size()) != app);
+}
+
+void TestRobotSim::portCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("permission denied")
+        << false << failedBecause(FailureCause::PortPermissionDenied);
+    QTest::newRow("held by another program") << true << failedBecause(FailureCause::PortBusy);
+}
+
+// A pseudo-terminal is a port that esptool opens like a serial port. The
+// test user may not open it (mode 0), or the test holds it exclusively
+// (TIOCEXCL). Root opens it either way, so as root esptool runs as nobody.
+void TestRobotSim::portCannotBeOpened()
+{
+    QFETCH(bool, busy);
+    QFETCH(QString, result);
+
+    const bool root = geteuid() == 0;
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (root && setpriv.isEmpty())
+        QSKIP("running as root needs setpriv to run esptool as another user");
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    const auto closeMaster = qScopeGuard([master] { ::close(master); });
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray port = ptsname(master);
+    const int slave = ::open(port.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(slave >= 0);
+    const auto closeSlave = qScopeGuard([slave] { ::close(slave); });
+    if (busy) {
+        QCOMPARE(::chmod(port.constData(), 0666), 0);
+        QCOMPARE(::ioctl(slave, TIOCEXCL), 0);
+    } else {
+        QCOMPARE(::chmod(port.constData(), root ? 0600 : 0), 0);
+    }
+
+    // The other user reads the images in the data directory.
+    QVERIFY(QFile::setPermissions(m_dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                      | QFile::ReadOther | QFile::ExeOther));
+    const QString esptool = QStringLiteral(VTINST_ESPTOOL_DIR "/esptool");
+    const QString wrapper = m_dir.filePath("esptool-as-user");
+    QByteArray script = "#!/bin/sh\nexec ";
+    if (root)
+        script += QFile::encodeName(setpriv) + " --reuid=65534 --regid=65534 --clear-groups ";
+    script += "'" + QFile::encodeName(esptool) + "' \"$@\"\n";
+    QVERIFY(writeFile(wrapper, script));
+    QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::ExeOwner));
+
+    const QStringList reports = upload(QString::fromLocal8Bit(port), wrapper);
+    QCOMPARE(reports, QStringList({found, result}));
 }
 
 QTEST_GUILESS_MAIN(TestRobotSim)

@@ -87,12 +87,41 @@ QString TestHttpServer::url(const QString &path) const
 
 void TestHttpServer::serve(const QString &path, const QByteArray &body, int status)
 {
-    responses.insert(path, Response{status, body, false});
+    responses.insert(path, Response{status, body, Delivery::Whole});
 }
 
 void TestHttpServer::serveCutShort(const QString &path, const QByteArray &body)
 {
-    responses.insert(path, Response{200, body, true});
+    responses.insert(path, Response{200, body, Delivery::CutShort});
+}
+
+void TestHttpServer::serveChunked(const QString &path, const QByteArray &body, bool cutShort)
+{
+    responses.insert(path,
+                     Response{200, body, cutShort ? Delivery::ChunkedCutShort : Delivery::Chunked});
+}
+
+void TestHttpServer::serveWithoutLength(const QString &path, const QByteArray &body)
+{
+    responses.insert(path, Response{200, body, Delivery::WithoutLength});
+}
+
+void TestHttpServer::serveEndless(const QString &path)
+{
+    responses.insert(path, Response{200, QByteArray(), Delivery::Endless});
+}
+
+void TestHttpServer::serveStalling(const QString &path, const QByteArray &body)
+{
+    responses.insert(path, Response{200, body, Delivery::Stalling});
+}
+
+void TestHttpServer::sendEndlessChunk(QTcpSocket *socket)
+{
+    static const QByteArray chunk = QByteArray::number(64 * 1024, 16) + "\r\n"
+                                    + QByteArray(64 * 1024, 'e') + "\r\n";
+    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk.size())
+        socket->write(chunk);
 }
 
 void TestHttpServer::onNewConnection()
@@ -131,15 +160,53 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     received.append(request);
 
     const Response response = responses.value(QString::fromUtf8(request.path),
-                                              Response{404, QByteArray("Not found"), false});
+                                              Response{404,
+                                                       QByteArray("Not found"),
+                                                       Delivery::Whole});
     QByteArray answer = QByteArray("HTTP/1.1 ") + QByteArray::number(response.status) + ' '
                         + reasonPhrase(response.status) + "\r\n"
-                        + "Content-Type: application/octet-stream\r\n"
-                        + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
-                        + "Connection: close\r\n\r\n";
-    answer += response.cutShort ? response.body.left(response.body.size() / 2) : response.body;
+                        + "Content-Type: application/octet-stream\r\n";
+    switch (response.delivery) {
+    case Delivery::Whole:
+    case Delivery::CutShort:
+    case Delivery::Stalling: {
+        const qsizetype announced = response.delivery == Delivery::Stalling
+                                        ? 2 * response.body.size()
+                                        : response.body.size();
+        answer += "Content-Length: " + QByteArray::number(announced) + "\r\n"
+                  + "Connection: close\r\n\r\n";
+        answer += response.delivery == Delivery::CutShort
+                      ? response.body.left(response.body.size() / 2)
+                      : response.body;
+        break;
+    }
+    case Delivery::WithoutLength:
+        answer += "Connection: close\r\n\r\n" + response.body;
+        break;
+    case Delivery::Chunked:
+    case Delivery::ChunkedCutShort: {
+        answer += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        const bool cut = response.delivery == Delivery::ChunkedCutShort;
+        const QByteArray body = cut ? response.body.left(response.body.size() / 2) : response.body;
+        for (qsizetype at = 0; at < body.size(); at += 4096) {
+            const QByteArray piece = body.mid(at, 4096);
+            answer += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        }
+        if (!cut)
+            answer += "0\r\n\r\n";
+        break;
+    }
+    case Delivery::Endless:
+        answer += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        socket->write(answer);
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket] { sendEndlessChunk(socket); });
+        sendEndlessChunk(socket);
+        emit requestReceived();
+        return;
+    }
     socket->write(answer);
-    socket->disconnectFromHost();
+    if (response.delivery != Delivery::Stalling)
+        socket->disconnectFromHost();
     emit requestReceived();
 }
 

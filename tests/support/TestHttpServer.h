@@ -44,6 +44,18 @@ public:
     void serve(const QString &path, const QByteArray &body, int status = 200);
     // Announces the whole body but sends only its first half, then closes.
     void serveCutShort(const QString &path, const QByteArray &body);
+    // Sends the body in chunks (Transfer-Encoding: chunked), with no length
+    // announced; cut short, only its first half and no final chunk.
+    void serveChunked(const QString &path, const QByteArray &body, bool cutShort = false);
+    // Sends the body without announcing its length; its end is the end of
+    // the connection.
+    void serveWithoutLength(const QString &path, const QByteArray &body);
+    // A chunked body that never ends: chunks go out as fast as the client
+    // takes them, until it closes the connection.
+    void serveEndless(const QString &path);
+    // Announces twice the body, sends the body, then keeps the connection
+    // open without sending anything more.
+    void serveStalling(const QString &path, const QByteArray &body);
 
     QList<Request> requests() const { return received; }
 
@@ -58,16 +70,26 @@ signals:
     void requestReceived();
 
 private:
+    enum class Delivery {
+        Whole,
+        CutShort,
+        WithoutLength,
+        Chunked,
+        ChunkedCutShort,
+        Endless,
+        Stalling
+    };
     struct Response
     {
         int status = 200;
         QByteArray body;
-        bool cutShort = false;
+        Delivery delivery = Delivery::Whole;
     };
 
     bool listenOn(QTcpServer *server);
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
+    static void sendEndlessChunk(QTcpSocket *socket);
 
     QTcpServer *server = nullptr;
     QString scheme;

@@ -1,6 +1,7 @@
 #include "Button.h"
 #include "StyleSheet.h"
 
+#include <QApplication>
 #include <QtTest>
 
 class TestButton : public QObject
@@ -16,7 +17,9 @@ private slots:
 
 void TestButton::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
 }
 
 void TestButton::construction()

@@ -22,7 +22,9 @@ private slots:
 
 void TestDialog::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
 }
 
 void TestDialog::defaults()
@@ -82,6 +84,12 @@ void TestDialog::exec_data()
     QTest::newRow("yes") << "yes-button" << int(QDialog::Accepted);
     QTest::newRow("no") << "no-button" << int(QDialog::Rejected);
     QTest::newRow("closed") << QString() << int(QDialog::Rejected);
+    // A key pressed without reading gives the answer that writes nothing.
+    QTest::newRow("Return") << "Return" << int(QDialog::Rejected);
+    QTest::newRow("Enter") << "Enter" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "Escape" << int(QDialog::Rejected);
+    // "Yes" stays one deliberate step away.
+    QTest::newRow("Tab, Return") << "Tab Return" << int(QDialog::Accepted);
 }
 
 void TestDialog::exec()
@@ -97,10 +105,23 @@ void TestDialog::exec()
     // a timer inside that loop, as a user's click would.
     QTimer::singleShot(0, &dialog, [&dialog, answer] {
         QVERIFY(dialog.isVisible());
-        if (answer.isEmpty())
+        const QHash<QString, Qt::Key> keys{{QStringLiteral("Return"), Qt::Key_Return},
+                                           {QStringLiteral("Enter"), Qt::Key_Enter},
+                                           {QStringLiteral("Escape"), Qt::Key_Escape},
+                                           {QStringLiteral("Tab"), Qt::Key_Tab}};
+        if (answer.isEmpty()) {
             dialog.close();
-        else
+        } else if (answer.contains(QLatin1String("-button"))) {
             dialog.findChild<QPushButton *>(answer)->click();
+        } else {
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            for (const QString &key : answer.split(QLatin1Char(' '))) {
+                QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                              : &dialog;
+                QTest::keyClick(target, keys.value(key));
+            }
+        }
     });
     QCOMPARE(dialog.exec(), result);
     QCOMPARE(dialog.result(), result);

@@ -1,6 +1,7 @@
 #include "ImageButton.h"
 #include "StyleSheet.h"
 
+#include <QApplication>
 #include <QtTest>
 
 class TestImageButton : public QObject
@@ -20,7 +21,9 @@ private:
 
 void TestImageButton::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
     QVERIFY(m_dir.isValid());
     m_widePath = m_dir.filePath(QStringLiteral("wide.png"));
     QImage wide(300, 100, QImage::Format_RGB32);

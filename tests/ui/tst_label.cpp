@@ -2,6 +2,7 @@
 #include "StyleChangeCounter.h"
 #include "StyleSheet.h"
 
+#include <QApplication>
 #include <QtTest>
 
 class TestLabel : public QObject
@@ -19,7 +20,9 @@ private slots:
 
 void TestLabel::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
 }
 
 void TestLabel::construction()

@@ -2,10 +2,15 @@
 
 #include "Common.h"
 #include "Dialog.h"
+#include "Footer.h"
+#include "ImageButton.h"
 #include "Label.h"
 #include "MainWidget.h"
+#include "PanelContainer.h"
 #include "StyleSheet.h"
+#include "TarnelTest.h"
 #include "UpdateDialog.h"
+#include "UrlCatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +22,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -52,7 +59,7 @@ class QuestionAnswerer : public QObject
 {
 public:
     explicit QuestionAnswerer(const QString &answer)
-        : answer(answer)
+        : m_answer(answer)
     {
         connect(&timer, &QTimer::timeout, this, &QuestionAnswerer::poll);
         timer.start(10);
@@ -76,13 +83,23 @@ private:
             texts.append(label->text());
         if (auto *window = qobject_cast<MainWindow *>(dialog->parentWidget()))
             windowClass = window->className();
-        if (answer.isEmpty())
+        if (m_answer.isEmpty())
             dialog->close();
+        else if (m_answer == QLatin1String("Return") || m_answer == QLatin1String("Escape"))
+            pressKey(dialog, m_answer == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
         else
-            dialog->findChild<QPushButton *>(answer)->click();
+            dialog->findChild<QPushButton *>(m_answer)->click();
     }
 
-    QString answer;
+    // Where the user's key goes: the dialog's focused button.
+    static void pressKey(QWidget *dialog, Qt::Key key)
+    {
+        QApplication::setActiveWindow(dialog);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialog, key);
+    }
+
+    QString m_answer;
     QTimer timer;
 };
 
@@ -107,11 +124,21 @@ private slots:
     void recognisedDrop();
     void unrecognisedDrop_data();
     void unrecognisedDrop();
+    void updateOfferWaitsForUpgrade_data();
+    void updateOfferWaitsForUpgrade();
+    void returnActivatesFocusedButton_data();
+    void returnActivatesFocusedButton();
+    void focusIsVisible();
+    void pictureButtonsAreDescribed();
+    void serverAndToolTextsArePlain_data();
+    void serverAndToolTextsArePlain();
 };
 
 void TestMainWindow::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
 }
 
 void TestMainWindow::window()
@@ -190,7 +217,7 @@ void TestMainWindow::statusTexts()
 
     MainWindow window;
     window.onInstallerStatusChange(vtinst::InstallerStatus(status));
-    QCOMPARE(window.mainWidget()->statusLabel()->text(), text);
+    QCOMPARE(window.findChild<Label *>(QStringLiteral("status-label"))->text(), text);
 }
 
 void TestMainWindow::updateAvailable()
@@ -339,6 +366,11 @@ void TestMainWindow::unrecognisedDrop_data()
                                      << "file:///home/u/fw.hex" << true;
     QTest::newRow("other file, no") << "file:///home/u/fw.hex\r\n"
                                     << "no-button" << QString() << false;
+    // The keys that a user presses without reading: the safe answer.
+    QTest::newRow("notes, Return") << "/home/u/notes.txt"
+                                   << "Return" << QString() << false;
+    QTest::newRow("notes, Escape") << "/home/u/notes.txt"
+                                   << "Escape" << QString() << false;
 }
 
 void TestMainWindow::unrecognisedDrop()
@@ -369,6 +401,181 @@ void TestMainWindow::unrecognisedDrop()
     QCOMPARE(requested.count(), emitted ? 1 : 0);
     if (emitted)
         QCOMPARE(requested.at(0).at(0).toString(), filename);
+}
+
+void TestMainWindow::updateOfferWaitsForUpgrade_data()
+{
+    QTest::addColumn<bool>("shownBefore"); // the offer came before the upgrade
+    QTest::newRow("offer during the upgrade") << false;
+    QTest::newRow("offer showing when the upgrade starts") << true;
+}
+
+// "Update" quits the program, which would end the flashing tool half-way
+// through the image: the offer waits until OK has ended the upgrade.
+void TestMainWindow::updateOfferWaitsForUpgrade()
+{
+    QFETCH(bool, shownBefore);
+
+    MainWindow window;
+    window.show();
+    auto *dialog = window.findChild<UpdateDialog *>();
+    const QJsonObject offer{{QStringLiteral("version"), QStringLiteral("0.4.3")},
+                            {QStringLiteral("update_message"), QStringLiteral("Faster uploads.")}};
+    window.onInstallerStatusChange(vtinst::READY);
+    if (shownBefore) {
+        window.onInstallerUpdateAvailable(offer);
+        QVERIFY(dialog->isVisible());
+    }
+    window.onInstallerStatusChange(vtinst::UPGRADING_FIRMWARE);
+    if (!shownBefore)
+        window.onInstallerUpdateAvailable(offer);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The tool has ended; the result shows until OK.
+    window.mainWidget()->showUpgradeReport(vtinst::SUCCESS,
+                                           QStringLiteral(
+                                               "Firmware has been uploaded successfully."));
+    QVERIFY(dialog->isHidden());
+
+    window.onInstallerStatusChange(vtinst::READY);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("update-title-label"))->text(),
+             QStringLiteral("New Installer version (0.4.3) is available."));
+    QCOMPARE(window.findChild<Label *>(QStringLiteral("status-label"))->text(),
+             QStringLiteral("Ready"));
+
+    // Shown once: the next upgrade and its end do not bring it back.
+    dialog->close();
+    window.onInstallerStatusChange(vtinst::UPGRADING_FIRMWARE);
+    window.onInstallerStatusChange(vtinst::READY);
+    QVERIFY(dialog->isHidden());
+}
+
+void TestMainWindow::returnActivatesFocusedButton_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("panelAfter");
+    QTest::addColumn<int>("urls");
+
+    QTest::newRow("landing OK, Return")
+        << 0 << "landing-ok-button" << int(Qt::Key_Return) << 1 << 0;
+    QTest::newRow("landing OK, Enter") << 0 << "landing-ok-button" << int(Qt::Key_Enter) << 1 << 0;
+    QTest::newRow("App Store badge") << 0 << "ios-button" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("logo") << 1 << "holmora-logo" << int(Qt::Key_Enter) << 1 << 1;
+    QTest::newRow("other boards") << 1 << "alt-tarnel-button" << int(Qt::Key_Return) << 2 << 0;
+    QTest::newRow("Tilsor board") << 2 << "tilsor-btn" << int(Qt::Key_Return) << 2 << 0;
+}
+
+void TestMainWindow::returnActivatesFocusedButton()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, panelAfter);
+    QFETCH(int, urls);
+
+    UrlCatcher browser;
+    MainWindow window;
+    PanelContainer *panels = window.mainWidget()->panelContainer();
+    panels->setCurrentIndex(panel);
+    QSignalSpy boards(panels, &PanelContainer::altTarnelBtnClicked);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto target = window.findChild<QPushButton *>(button);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(panels->currentIndex(), panelAfter);
+    QCOMPARE(browser.urls.size(), urls);
+    QCOMPARE(boards.count(), button == QLatin1String("tilsor-btn") ? 1 : 0);
+}
+
+void TestMainWindow::focusIsVisible()
+{
+    // A keyboard user sees which blue button Return or Space would press.
+    MainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto ok = window.findChild<QPushButton *>(QStringLiteral("landing-ok-button"));
+    auto other = window.findChild<QPushButton *>(QStringLiteral("alt-tarnel-button"));
+
+    other->setFocus(Qt::TabFocusReason);
+    const QSize size = ok->size();
+    const QImage plain = ok->grab().toImage();
+    ok->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ok->hasFocus());
+    const QImage focused = ok->grab().toImage();
+    QVERIFY(plain != focused);
+    // The mark does not move the button or its neighbours.
+    QCOMPARE(ok->size(), size);
+}
+
+void TestMainWindow::pictureButtonsAreDescribed()
+{
+    MainWindow window;
+    TarnelTest wizard;
+    QList<ImageButton *> pictures = window.findChildren<ImageButton *>();
+    pictures += wizard.findChildren<ImageButton *>();
+    // Two store badges, the logo, two boards; the wizard's four drawings and logo.
+    QCOMPARE(pictures.size(), 10);
+    for (const ImageButton *picture : pictures) {
+        QVERIFY2(!picture->accessibleName().isEmpty(), qPrintable(picture->objectName()));
+        QCOMPARE(picture->toolTip(), picture->accessibleName());
+        QVERIFY(!picture->isDefault());
+        QVERIFY(!picture->autoDefault());
+    }
+}
+
+void TestMainWindow::serverAndToolTextsArePlain_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bold") << "<b>x</b>&y.bin";
+    QTest::newRow("image") << "<img src=\"file:///etc/hostname\">";
+    QTest::newRow("link") << "<a href=\"https://evil.invalid\">Click here</a>";
+    QTest::newRow("entity") << "fish &amp; chips &lt;3";
+    QTest::newRow("html document") << "<html><body><h1>Big</h1></body></html>";
+    QTest::newRow("qt tag") << "<qt>rich</qt>";
+    QTest::newRow("two blanks") << "my  fw.bin";
+}
+
+// What a label or tooltip puts on the screen, decided as Qt decides it.
+static QString displayed(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// The server's update message, the tool's reports on the status line and
+// the file name in the footer are shown exactly as they came.
+void TestMainWindow::serverAndToolTextsArePlain()
+{
+    QFETCH(QString, text);
+
+    MainWindow window;
+    window.onInstallerUpdateAvailable(
+        QJsonObject{{QStringLiteral("version"), text}, {QStringLiteral("update_message"), text}});
+    window.mainWidget()->showUpgradeReport(vtinst::ERROR, text);
+    window.mainWidget()->footer()->onFirmwareFilenameChanged(text);
+
+    for (const char *name :
+         {"update-title-label", "update-overview-label", "status-label", "fw-version-label"}) {
+        const QLabel *label = window.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label->text().contains(text), name);
+        QVERIFY2(displayed(label->text(), label->textFormat()) == label->text(), name);
+    }
+    // Tooltips take rich text when the text looks like it.
+    const QString tooltip = window.findChild<QLabel *>(QStringLiteral("fw-version-label"))->toolTip();
+    QCOMPARE(displayed(tooltip, Qt::AutoText), text);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,20 +1,10 @@
+#include "LogCapture.h"
 #include "OpenUrl.h"
 #include "UrlCatcher.h"
 
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-
-QStringList messages;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
-{
-    messages.append(msg);
-}
-
-} // namespace
 
 class TestOpenUrl : public QObject
 {
@@ -27,12 +17,10 @@ private Q_SLOTS:
 void TestOpenUrl::logsAndHandsOver()
 {
     UrlCatcher catcher;
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    LogCapture log;
     vtinst::openURL(QStringLiteral("https://example.invalid/a b"));
-    qInstallMessageHandler(previous);
 
-    QCOMPARE(messages, QStringList{"Opening URL \"https://example.invalid/a b\""});
+    QCOMPARE(log.texts(), QStringList{"Opening URL \"https://example.invalid/a b\""});
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().toEncoded(), QByteArray("https://example.invalid/a%20b"));
 }

@@ -83,13 +83,16 @@ private slots:
     void closingBeforeAnswer_data();
     void closingBeforeAnswer();
     void logoDoesNothing();
+    void returnNeverAnswersUnread();
     void drawings_data();
     void drawings();
 };
 
 void TestTarnelTest::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
 }
 
 void TestTarnelTest::window()
@@ -244,6 +247,50 @@ void TestTarnelTest::logoDoesNothing()
     QVERIFY(wizard.isVisible());
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(visibleText(wizard, QStringLiteral("tarnel-test__overview")), firstQuestion);
+}
+
+// Return presses the focused button; the wizard never hands the focus to
+// an answer by itself, so Return pressed twice cannot answer a question
+// that the user has not read.
+void TestTarnelTest::returnNeverAnswersUnread()
+{
+    TarnelTest wizard;
+    QSignalSpy chosen(&wizard, &TarnelTest::firmwareVersionChosen);
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    const auto pressReturn = [&wizard] {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &wizard, Qt::Key_Return);
+    };
+
+    pressReturn();
+    QCOMPARE(visibleText(wizard, QStringLiteral("tarnel-test__overview")), firstQuestion);
+    pressReturn();
+    pressReturn();
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(visibleText(wizard, QStringLiteral("tarnel-test__overview")), firstQuestion);
+
+    // A chosen answer leads to the second question, which is not answered
+    // by the next Return either.
+    QPushButton *noCutout = visibleButton(wizard, QStringLiteral("tarnel-right-btn"));
+    noCutout->setFocus(Qt::TabFocusReason);
+    pressReturn();
+    QCOMPARE(visibleText(wizard, QStringLiteral("tarnel-test__overview")), secondQuestion);
+    pressReturn();
+    pressReturn();
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(visibleText(wizard, QStringLiteral("tarnel-test__overview")), secondQuestion);
+
+    // Tab reaches the answers, and Return gives the focused one.
+    QPushButton *insulation = visibleButton(wizard, QStringLiteral("tarnel-right-btn"));
+    for (int i = 0; i < 6 && QApplication::focusWidget() != insulation; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard,
+                        Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), insulation);
+    pressReturn();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<vtinst::BinaryVersion>(), vtinst::MORVANE);
 }
 
 void TestTarnelTest::drawings_data()

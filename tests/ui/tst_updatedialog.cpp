@@ -5,10 +5,12 @@
 #include "UrlCatcher.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,12 +34,16 @@ private slots:
     void texts();
     void update_data();
     void update();
+    void keys_data();
+    void keys();
     void maybeLater();
 };
 
 void TestUpdateDialog::initTestCase()
 {
-    QVERIFY(applyProgramStyleSheet());
+    const QString sheet = vtinst::programStyleSheet();
+    QVERIFY(!sheet.isNull());
+    qApp->setStyleSheet(sheet);
 }
 
 void TestUpdateDialog::construction()
@@ -93,52 +99,115 @@ void TestUpdateDialog::texts()
     dialog.setUpdateData(json(installer));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("update-title-label"))->text(), title);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("update-overview-label"))->text(), overview);
+    // The server's words, markup included, are shown as they came.
+    for (const char *name : {"update-title-label", "update-overview-label"})
+        QCOMPARE(dialog.findChild<QLabel *>(QLatin1String(name))->textFormat(), Qt::PlainText);
 }
 
 void TestUpdateDialog::update_data()
 {
     QTest::addColumn<QJsonObject>("urls");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("expected"); // the link opened; empty: none
+    QTest::addColumn<bool>("quits");
 
     const QString own = QStringLiteral("https://example.invalid/own");
     const QString windows = QStringLiteral("https://example.invalid/windows");
+    const QString key = platform::downloadLinkKey();
+    const auto link = [](const QString &url) {
+        return QJsonObject{{QStringLiteral("windows"), url}};
+    };
 
-    QJsonObject both{{QStringLiteral("windows"), windows}, {platform::downloadLinkKey(), own}};
-    QTest::newRow("own system's link") << both << own;
-    QTest::newRow("windows only") << QJsonObject{{QStringLiteral("windows"), windows}} << windows;
+    QJsonObject both{{QStringLiteral("windows"), windows}, {key, own}};
+    QTest::newRow("own system's link") << both << own << true;
+    QTest::newRow("windows only") << link(windows) << windows << true;
     QTest::newRow("own link empty")
-        << QJsonObject{{QStringLiteral("windows"), windows},
-                       {platform::downloadLinkKey(), QString()}}
-        << (platform::downloadLinkKey() == QLatin1String("windows") ? QString() : windows);
-    // An empty link opens nothing, but the installer still quits.
-    QTest::newRow("no link") << QJsonObject() << QString();
+        << QJsonObject{{QStringLiteral("windows"), windows}, {key, QString()}}
+        << (key == QLatin1String("windows") ? QString() : windows)
+        << (key != QLatin1String("windows"));
+    QTest::newRow("http") << link("http://example.invalid/w") << "http://example.invalid/w" << true;
+    QTest::newRow("upper-case scheme")
+        << link("HTTPS://example.invalid/w") << "https://example.invalid/w" << true;
+    // Nothing but a web page is opened, and without one the installer stays.
+    QTest::newRow("no link") << QJsonObject() << QString() << false;
+    QTest::newRow("local file") << link("file:///etc/hostname") << QString() << false;
+    QTest::newRow("bare path") << link("/usr/bin/xterm") << QString() << false;
+    QTest::newRow("other scheme") << link("ftp://example.invalid/w") << QString() << false;
+    QTest::newRow("script") << link("javascript:alert(1)") << QString() << false;
+    QTest::newRow("no host") << link("https:///etc/hostname") << QString() << false;
 }
 
 void TestUpdateDialog::update()
 {
     QFETCH(QJsonObject, urls);
     QFETCH(QString, expected);
+    QFETCH(bool, quits);
 
     UrlCatcher catcher;
+    // Whatever the system would be asked to open reaches the catcher.
+    const QStringList schemes{"http", "file", "ftp", "javascript"};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    auto unset = qScopeGuard([&] {
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    });
+
     UpdateDialog dialog;
     dialog.setUpdateData(QJsonObject{{QStringLiteral("version"), QStringLiteral("0.4.3")},
                                      {QStringLiteral("url"), urls}});
     dialog.show();
 
-    // "Update" ends the application's event loop; run one to see its code.
+    // "Update" ends the application's event loop with 0; otherwise the next
+    // turn of the loop ends it with 7.
     QTimer::singleShot(0, &dialog, [&dialog] {
         dialog.findChild<QPushButton *>(QStringLiteral("yes-button"))->click();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(QCoreApplication::exec(), quits ? 0 : 7);
 
     if (expected.isEmpty())
         QVERIFY(catcher.urls.isEmpty());
     else
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(expected)});
+    // A link that is not opened closes the dialog as "Maybe Later" does.
+    if (!quits)
+        QVERIFY(dialog.isHidden());
+}
+
+void TestUpdateDialog::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The offer can appear while the user is pressing Return in the main window:
+// a key answers "Maybe Later", which ends nothing.
+void TestUpdateDialog::keys()
+{
+    QFETCH(int, key);
+
+    UrlCatcher catcher;
+    QWidget window;
+    auto *dialog = new UpdateDialog(&window);
+    dialog->setModal(true);
+    dialog->setUpdateData(
+        json(R"({"version": "0.4.3", "url": {"windows": "https://example.invalid/w",
+                                     "linux": "https://example.invalid/l",
+                                     "macos": "https://example.invalid/m"}})"));
+    window.show();
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    QTimer::singleShot(0, dialog, [key] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QVERIFY(dialog->isHidden());
+    QVERIFY(catcher.urls.isEmpty());
 }
 
 void TestUpdateDialog::maybeLater()

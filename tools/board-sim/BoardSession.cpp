@@ -1,6 +1,7 @@
 #include "BoardSession.h"
 
 #include "FlashMemory.h"
+#include "FlashTiming.h"
 
 #include <QCryptographicHash>
 #include <QTcpSocket>
@@ -140,13 +141,15 @@ void BoardSession::onReadyRead()
 
 double BoardSession::linkMilliseconds(qint64 bytes, quint32 baud) const
 {
+    if (!m_options.throttle)
+        return 0;
     // A start bit, eight data bits and a stop bit per byte.
     return bytes * 10 * 1000.0 / baud;
 }
 
 void BoardSession::processPending()
 {
-    if (!m_options.throttle) {
+    if (!m_options.throttle && !m_options.flashTiming) {
         while (!m_pending.isEmpty() && !m_ended) {
             const QByteArray out = handleFrame(m_pending.takeFirst().payload);
             if (m_dropNow)
@@ -166,12 +169,24 @@ void BoardSession::processPending()
     const double ready = qMax(now, m_linkFreeAtMs) + linkMilliseconds(frame.wireBytes, m_baud);
     QTimer::singleShot(qRound(ready - now), Qt::PreciseTimer, this, [this, frame] {
         const quint32 baud = m_baud; // an answer to CHANGE_BAUDRATE leaves at the old rate
+        m_workMs = 0;
         const QByteArray out = handleFrame(frame.payload);
         if (m_dropNow)
             return drop();
-        const double sendMs = linkMilliseconds(out.size(), baud);
-        m_linkFreeAtMs = m_clock.nsecsElapsed() / 1e6 + sendMs;
-        QTimer::singleShot(qRound(sendMs), Qt::PreciseTimer, this, [this, out] {
+        // The board does one thing at a time. The stub acknowledges a data
+        // block as soon as it has it and writes it while the next one
+        // arrives; the ROM loader, and the stub for any other command,
+        // answers once the work is done.
+        const double handled = m_clock.nsecsElapsed() / 1e6;
+        const double start = qMax(handled, m_boardFreeAtMs);
+        const bool dataBlock = frame.payload.size() >= 8
+                               && (quint8(frame.payload[1]) == FlashData
+                                   || quint8(frame.payload[1]) == FlashDeflData);
+        const double answerAt = m_stub && dataBlock ? start : start + m_workMs;
+        m_boardFreeAtMs = start + m_workMs;
+        const double sentAt = answerAt + linkMilliseconds(out.size(), baud);
+        m_linkFreeAtMs = sentAt;
+        QTimer::singleShot(qRound(sentAt - handled), Qt::PreciseTimer, this, [this, out] {
             if (m_ended)
                 return;
             m_socket->write(out);
@@ -378,6 +393,18 @@ QByteArray BoardSession::flashBegin(const Command &c, bool compressed)
     if (!m_flash->erase(offset, size))
         return response(c.op, 0, {}, FailedToAct);
     m_write = {true, compressed, offset, offset, blockSize, blocks, 0};
+    m_write.nextEraseSector = offset / FlashMemory::sectorSize;
+    m_write.eraseSectorsLeft = (qint64(size) + FlashMemory::sectorSize - 1)
+                               / FlashMemory::sectorSize;
+    if (m_options.flashTiming && !m_stub) {
+        // The ROM loader erases the whole region before it answers, while
+        // esptool's progress still stands at 0 %.
+        const double eraseMs = FlashTiming::erase(&m_write.nextEraseSector,
+                                                  &m_write.eraseSectorsLeft,
+                                                  m_write.eraseSectorsLeft);
+        m_workMs += eraseMs;
+        std::fprintf(stderr, "board-sim: erasing %u bytes takes %.0f ms\n", size, eraseMs);
+    }
     if (compressed) {
         m_inflate = z_stream{};
         if (inflateInit(&m_inflate) != Z_OK)
@@ -386,9 +413,10 @@ QByteArray BoardSession::flashBegin(const Command &c, bool compressed)
     }
     if (size > 0)
         std::fprintf(stderr,
-                     "board-sim: writing at 0x%08x, %u blocks%s\n",
+                     "board-sim: writing at 0x%08x, %u blocks of %u bytes%s\n",
                      offset,
                      blocks,
+                     blockSize,
                      compressed ? " (compressed)" : "");
     return response(c.op, 0, {});
 }
@@ -414,8 +442,10 @@ QByteArray BoardSession::flashData(const Command &c, bool compressed)
     }
 
     if (!compressed) {
-        if (!m_flash->program(m_write.offset + qint64(seq) * m_write.blockSize, block))
+        const qint64 at = m_write.offset + qint64(seq) * m_write.blockSize;
+        if (!m_flash->program(at, block))
             return response(c.op, 0, {}, FlashWriteError);
+        chargeWrite(at + block.size(), block.size(), false);
     } else {
         if (!m_inflating)
             return response(c.op, 0, {}, DeflateError);
@@ -432,12 +462,29 @@ QByteArray BoardSession::flashData(const Command &c, bool compressed)
             if (!m_flash->program(m_write.position, out.left(produced)))
                 return response(c.op, 0, {}, FlashWriteError);
             m_write.position += produced;
+            chargeWrite(m_write.position, produced, true);
             if (result == Z_STREAM_END)
                 break;
         }
     }
     ++m_write.nextSeq;
     return response(c.op, 0, {});
+}
+
+// With the flash timing on, adds what writing bytes of data up to end costs:
+// the stub first erases the sectors not yet erased, as it goes.
+void BoardSession::chargeWrite(qint64 end, qint64 bytes, bool inflated)
+{
+    if (!m_options.flashTiming)
+        return;
+    const qint64 lastSector = (end + FlashMemory::sectorSize - 1) / FlashMemory::sectorSize;
+    if (m_stub && lastSector > m_write.nextEraseSector)
+        m_workMs += FlashTiming::erase(&m_write.nextEraseSector,
+                                       &m_write.eraseSectorsLeft,
+                                       lastSector - m_write.nextEraseSector);
+    m_workMs += FlashTiming::program(bytes);
+    if (inflated)
+        m_workMs += FlashTiming::inflate(bytes);
 }
 
 QByteArray BoardSession::flashEnd(const Command &c)

@@ -47,6 +47,8 @@ private:
         quint32 blockSize = 0;
         quint32 blocks = 0;
         quint32 nextSeq = 0;
+        qint64 nextEraseSector = 0; // the stub erases as it writes
+        qint64 eraseSectorsLeft = 0;
     };
 
     void onReadyRead();
@@ -66,6 +68,7 @@ private:
     QByteArray readFlash(const Command &command);
     QByteArray eraseRegion(const Command &command);
 
+    void chargeWrite(qint64 end, qint64 bytes, bool inflated);
     void runSpiUserCommand();
     quint32 reg(quint32 address) const { return m_registers.value(address); }
     void endInflate();
@@ -90,4 +93,6 @@ private:
     quint32 m_baud = 115200;
     QElapsedTimer m_clock;
     double m_linkFreeAtMs = 0;
+    double m_workMs = 0;        // what the command in hand costs the board (flash timing)
+    double m_boardFreeAtMs = 0; // when the board has done the work it took on
 };

@@ -5,12 +5,13 @@
 // What the simulated board does; set from the command line.
 struct SimOptions
 {
-    quint16 port = 0;        // 0 picks a free port
-    QString portFile;        // where the chosen port number is written, if set
-    QString flashFile;       // the 4 MiB flash contents
-    bool once = false;       // end after the first session
-    bool throttle = false;   // pace the link like a UART at the baud rate in use
-    bool noSync = false;     // fault: never answer SYNC
-    qint64 dropWriteAt = -1; // fault: drop the link halfway through the write at this offset
-    bool wrongMd5 = false;   // fault: report a wrong flash MD5
+    quint16 port = 0;         // 0 picks a free port
+    QString portFile;         // where the chosen port number is written, if set
+    QString flashFile;        // the 4 MiB flash contents
+    bool once = false;        // end after the first session
+    bool throttle = false;    // pace the link like a UART at the baud rate in use
+    bool flashTiming = false; // erasing, programming and inflating take a real board's time
+    bool noSync = false;      // fault: never answer SYNC
+    qint64 dropWriteAt = -1;  // fault: drop the link halfway through the write at this offset
+    bool wrongMd5 = false;    // fault: report a wrong flash MD5
 };

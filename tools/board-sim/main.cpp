@@ -33,6 +33,12 @@ int main(int argc, char **argv)
     const QCommandLineOption throttleOption(
         QStringLiteral("throttle"),
         QStringLiteral("Pace the link at the baud rate that esptool set (10 bits a byte)."));
+    const QCommandLineOption timingOption(
+        QStringLiteral("flash-timing"),
+        QStringLiteral("Take a real board's time to erase, program and inflate: the ROM loader "
+                       "erases the whole region before the first block and writes each block "
+                       "before it answers; the flasher stub erases as it writes, while the next "
+                       "block arrives."));
     const QCommandLineOption noSyncOption(QStringLiteral("fault-no-sync"),
                                           QStringLiteral("Fault: never answer SYNC."));
     const QCommandLineOption dropOption(
@@ -47,6 +53,7 @@ int main(int argc, char **argv)
                        flashOption,
                        onceOption,
                        throttleOption,
+                       timingOption,
                        noSyncOption,
                        dropOption,
                        md5Option});
@@ -63,6 +70,7 @@ int main(int argc, char **argv)
     options.flashFile = parser.value(flashOption);
     options.once = parser.isSet(onceOption);
     options.throttle = parser.isSet(throttleOption);
+    options.flashTiming = parser.isSet(timingOption);
     options.noSync = parser.isSet(noSyncOption);
     options.wrongMd5 = parser.isSet(md5Option);
     if (parser.isSet(dropOption)) {

@@ -1,14 +1,14 @@
 // ui-preview STATE [OUTPUT.png]
-// Shows the main widget in STATE; with OUTPUT, saves a grab of the window
-// and quits instead.
+// Shows the main window in STATE; with OUTPUT, saves a grab of the window
+// and quits instead. The reports are sample texts in the form the robot
+// sends them; the window shows them as the program does.
 #include "Footer.h"
-#include "Label.h"
 #include "MainWidget.h"
+#include "MainWindow.h"
 #include "PanelContainer.h"
+#include "StyleSheet.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QMainWindow>
 #include <QPixmap>
 #include <QTextStream>
 #include <QTimer>
@@ -16,57 +16,85 @@
 #include <functional>
 #include <map>
 
+namespace {
+
+struct Report
+{
+    vtinst::FwUpgradeInfoType type;
+    const char *text;
+};
+
+const std::map<QString, Report> reports = {
+    {QStringLiteral("progress"), {vtinst::PROGRESS, "42"}},
+    {QStringLiteral("success"), {vtinst::SUCCESS, "Firmware has been uploaded successfully."}},
+    {QStringLiteral("success-verified"),
+     {vtinst::SUCCESS,
+      "Firmware has been uploaded successfully.\ntilsor.bin was written and verified."}},
+    {QStringLiteral("error"), {vtinst::ERROR, "Firmware upload has failed."}},
+    {QStringLiteral("error-busy"),
+     {vtinst::ERROR,
+      "Firmware upload has failed.\nThe port is busy: another program (a serial terminal, "
+      "ModemManager or brltty) is using it. Close it and press Upgrade again."}},
+    {QStringLiteral("error-permission"),
+     {vtinst::ERROR,
+      "Firmware upload has failed.\nThis user may not open the port. Add yourself to the "
+      "dialout group, log out and in again, and press Upgrade again."}},
+    {QStringLiteral("error-no-answer"),
+     {vtinst::ERROR,
+      "Firmware upload has failed.\nThe board did not answer. Unplug it, plug it in again "
+      "with a data cable and press Upgrade again."}},
+    {QStringLiteral("error-lost"),
+     {vtinst::ERROR,
+      "Firmware upload has failed.\nThe connection was lost during the write. Plug the "
+      "board in again and press Upgrade again: it can always be written again."}},
+    {QStringLiteral("error-verify"),
+     {vtinst::ERROR,
+      "Firmware upload has failed.\nThe written data did not verify. Press Upgrade again."}},
+    {QStringLiteral("no-port"),
+     {vtinst::ERROR,
+      "Couldn't find any tarnel port.\nPlug the robot in with a data cable and switch it on."}},
+    {QStringLiteral("markup"),
+     {vtinst::ERROR, "Firmware upload has failed.\n<b>not bold</b> &amp; <i>not italic</i>"}},
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
-    QFile css(QStringLiteral(":/assets/qstyle.css"));
-    css.open(QIODevice::ReadOnly);
-    app.setStyleSheet(QString::fromUtf8(css.readAll()));
+    app.setStyleSheet(vtinst::programStyleSheet());
 
-    QMainWindow window;
-    window.setFixedSize(640, 480);
-    auto widget = new MainWidget(&window);
-    window.setCentralWidget(widget);
+    MainWindow window;
+    MainWidget *widget = window.mainWidget();
     PanelContainer *panels = widget->panelContainer();
 
-    const auto upgrading = [=] {
+    const auto upgrading = [&] {
         panels->setPanel(vtinst::HOME);
-        panels->upgradeBtnClicked();
-        widget->setStatusText(QStringLiteral("Preparing for firmware upgrade..."));
-        panels->onInstallerStatusChange(vtinst::UPGRADING_FIRMWARE);
+        window.onInstallerStatusChange(vtinst::UPGRADING_FIRMWARE);
     };
-    const std::map<QString, std::function<void()>> states = {
+    std::map<QString, std::function<void()>> states = {
         {QStringLiteral("landing"), [] {}},
-        {QStringLiteral("home"), [=] { panels->setPanel(vtinst::HOME); }},
-        {QStringLiteral("alt"), [=] { widget->onAltTarnelBtnClicked(); }},
+        {QStringLiteral("home"),
+         [&] {
+             window.onInstallerStatusChange(vtinst::READY);
+             panels->setPanel(vtinst::HOME);
+         }},
+        {QStringLiteral("alt"), [&] { widget->onAltTarnelBtnClicked(); }},
         {QStringLiteral("upgrading"), upgrading},
-        {QStringLiteral("progress"),
-         [=] {
-             upgrading();
-             widget->setStatusText(QStringLiteral("Uploading: 42%"));
-             panels->onFwUpgradeInfo(vtinst::PROGRESS, QStringLiteral("42"));
-         }},
-        {QStringLiteral("success"),
-         [=] {
-             upgrading();
-             widget->setStatusText(QStringLiteral("Firmware has been uploaded successfully."));
-             panels->onFwUpgradeInfo(vtinst::SUCCESS, QString());
-         }},
-        {QStringLiteral("error"),
-         [=] {
-             upgrading();
-             widget->setStatusText(QStringLiteral("Firmware upload has failed."));
-             widget->statusLabel()->setClassName(QStringLiteral("error"));
-             panels->onFwUpgradeInfo(vtinst::ERROR, QString());
-         }},
         {QStringLiteral("custom-file"),
-         [=] {
+         [&] {
              panels->setPanel(vtinst::HOME);
              widget->footer()->onFirmwareFilenameChanged(
                  QStringLiteral("/home/student/Downloads/firmware/VantorApp-custom-build.ino.bin"));
          }},
     };
+    for (const auto &[name, report] : reports) {
+        states[name] = [&, report = report] {
+            upgrading();
+            widget->showUpgradeReport(report.type, QString::fromUtf8(report.text));
+        };
+    }
 
     const QStringList args = app.arguments();
     const auto state = states.find(args.value(1));
