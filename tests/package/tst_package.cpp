@@ -35,6 +35,8 @@ private:
     // Runs a program to its end; returns its standard output, or fails.
     static QByteArray run(const QString &program, const QStringList &arguments,
                           int timeout = 60000);
+    // The first compiled Python file or folder below root, or nothing.
+    static QString bytecodeIn(const QString &root);
 
     QTemporaryDir m_work;
     QString m_deb;
@@ -53,6 +55,13 @@ QByteArray TestPackage::run(const QString &program, const QStringList &arguments
         return {};
     }
     return process.readAllStandardOutput();
+}
+
+QString TestPackage::bytecodeIn(const QString &root)
+{
+    QDirIterator it(root, {"__pycache__", "*.pyc"}, QDir::AllEntries | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
 }
 
 void TestPackage::initTestCase()
@@ -154,9 +163,7 @@ void TestPackage::installedFiles()
 
 void TestPackage::noPythonBytecode()
 {
-    QDirIterator it(m_root, {"__pycache__", "*.pyc"}, QDir::AllEntries | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
+    QVERIFY2(bytecodeIn(m_root).isEmpty(), qPrintable(bytecodeIn(m_root)));
 }
 
 void TestPackage::installedProgramFlashesBoard()
@@ -210,6 +217,10 @@ void TestPackage::installedProgramFlashesBoard()
     const bool packagedStub = QFileInfo::exists(stubs + "/stub_flasher_32.json")
                               || laterStubs.hasNext();
     QCOMPARE(sim.log().contains("flasher stub started"), packagedStub);
+
+    // Running esptool writes no bytecode into the package's folders, where
+    // it would outlive the package's removal.
+    QVERIFY2(bytecodeIn(m_root).isEmpty(), qPrintable(bytecodeIn(m_root)));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
