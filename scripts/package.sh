@@ -2,7 +2,8 @@
 # Builds the Debian package build-package/vantor-installer_VERSION_ARCH.deb:
 # the program alone (no tests) installed under /usr, with its menu entry,
 # icons, udev rule and the esptool that provision-esptool.sh unpacks into
-# third_party/esptool. Then lintian checks the package.
+# third_party/esptool. Then lintian checks the package. Arguments go to the
+# configure step, e.g. -DVTINST_SERVER_HOST=installer.example.com.
 # Runs as root or as a user with sudo (used only for apt-get).
 set -euo pipefail
 cd "$(dirname "$0")/.."
