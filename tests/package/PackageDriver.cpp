@@ -53,12 +53,14 @@ void drive()
             }
             return;
         }
-        if (text == QLatin1String("Firmware has been uploaded successfully.")) {
+        // The outcome is the status line's first line; what to do next may follow.
+        const QString outcome = text.section(QLatin1Char('\n'), 0, 0);
+        if (outcome == QLatin1String("Firmware has been uploaded successfully.")) {
             timer->stop();
             finish(0, text);
-        } else if (text == QLatin1String("Firmware upload has failed.")
-                   || text.startsWith(QLatin1String("Failed to start upload process."))
-                   || text == QLatin1String("Couldn't find any tarnel port.")) {
+        } else if (outcome == QLatin1String("Firmware upload has failed.")
+                   || outcome == QLatin1String("Failed to start upload process.")
+                   || outcome == QLatin1String("Couldn't find any tarnel port.")) {
             timer->stop();
             finish(1, text);
         }

@@ -199,9 +199,10 @@ void TestPackage::installedProgramFlashesBoard()
     QVERIFY(installer.waitForStarted());
     QVERIFY(finished.wait(180000));
     // The program's log on standard error ends with the driver's verdict.
-    const QByteArray output = installer.readAllStandardError().right(4000);
+    const QByteArray output = installer.readAllStandardError();
+    const QByteArray verdict = output.mid(qMax(0, int(output.lastIndexOf("package driver:"))));
     QVERIFY2(installer.exitStatus() == QProcess::NormalExit && installer.exitCode() == 0,
-             output.constData());
+             verdict.constData());
     QVERIFY2(sim.waitForExit(), sim.log().constData());
 
     const QByteArray log = readFile(m_work.filePath("home/.local/share/VovezuvIzodedaro/run.log"));
