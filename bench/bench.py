@@ -465,7 +465,7 @@ def bench_downloads():
     base = "http://127.0.0.1:" + wait_for_line(server, "listening on 127.0.0.1:")
     keys = ["VantorApp_ESP32", "VantorApp_morvane", "VantorApp_tilsor", "VantorApp_perilo"]
     document = {
-        "installer": {"version": "0.4.2", "update_message": "", "url": {}},
+        "installer": {"version": PATHS["version"], "update_message": "", "url": {}},
         "env": [{"name": key, "url": base + "/fw/" + image}
                 for key, image in zip(keys, VARIANT_IMAGES)],
     }

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 if [ ! -x third_party/esptool/bin/esptool ]; then
     scripts/provision-esptool.sh
 fi
-cmake -S . -B build -G Ninja > /dev/null
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON > /dev/null
 # Only what the benchmarks run; the test programs are left alone.
 cmake --build build --target bench vantor-installer -- -j2 > /dev/null
 

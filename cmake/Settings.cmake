@@ -10,3 +10,5 @@ set(VTINST_ANDROID_STORE_URL "https://apps.vantor.invalid/android" CACHE STRING
     "Page of the mobile app on Google Play")
 set(VTINST_MAKER_URL "https://www.vantor.invalid/" CACHE STRING
     "The maker's web site")
+set(VTINST_APP_ID "invalid.vantor.Installer" CACHE STRING
+    "Reverse-DNS id of the program: names its desktop entry, icon and metadata")

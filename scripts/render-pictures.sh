@@ -12,3 +12,9 @@ done
 # image readers take that format.
 python3 scripts/make-icns.py assets/robot.icns assets/robot.png
 echo "assets/robot.icns"
+# The same icon at the sizes of the desktop's icon theme, for the Linux package.
+for size in 16 24 32 48 64 128 256; do
+    rsvg-convert --width $size --height $size --output "packaging/linux/icons/$size.png" \
+        assets/pictures/robot.svg
+    echo "packaging/linux/icons/$size.png"
+done

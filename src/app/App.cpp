@@ -10,6 +10,7 @@
 #include "Robot.h"
 #include "StyleSheet.h"
 #include "TarnelTest.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QDebug>
@@ -193,7 +194,7 @@ void App::onLastWindowClosed()
 bool App::startUp()
 {
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vtinst::version));
     vtinst::registerMetaTypes();
     if (!setupLocalData())
         return false;

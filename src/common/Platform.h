@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The few places where the program differs between operating systems.
 // One implementation file per platform.
@@ -28,5 +29,19 @@ QString downloadLinkKey();
 // The flashing tool to start for an upload. When no tool is found, a name
 // that fails to start, so that the upload reports a process error.
 QString flashToolProgram();
+
+#ifndef Q_OS_WIN
+// Where flashToolProgram() looks, in this order: an executable "esptool" in
+// the data directory (put there by the user), the one that the package ships
+// beside the program, then "esptool" and "esptool.py" on the search path.
+struct FlashToolPlaces
+{
+    QString dataDir;
+    QString programDir;
+    // Empty: the PATH environment variable.
+    QStringList searchPath;
+};
+QString lookUpFlashTool(const FlashToolPlaces &places);
+#endif
 
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "Platform.h"
 
 #include "Common.h"
+#include "Settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -84,14 +87,24 @@ QString downloadLinkKey()
 
 QString flashToolProgram()
 {
-    // A tool placed in the data directory by a packager or the user wins; the
-    // process start does not look in the current directory, so it goes by
-    // its full path.
-    const QFileInfo local(vtinst::appDataDir().filePath(QStringLiteral("esptool")));
-    if (local.isFile() && local.isExecutable())
-        return local.absoluteFilePath();
+    return lookUpFlashTool(
+        {vtinst::appDataDir().absolutePath(), QCoreApplication::applicationDirPath(), {}});
+}
+
+QString lookUpFlashTool(const FlashToolPlaces &places)
+{
+    // The process start does not look in the current directory or beside the
+    // program, so these two go by their full paths.
+    const QString packagedTool = QDir(places.programDir)
+                                     .filePath(QLatin1String(vtinst::settings::packagedToolDir)
+                                               + QLatin1String("/esptool"));
+    for (const QString &path : {QDir(places.dataDir).filePath(QStringLiteral("esptool")), packagedTool}) {
+        const QFileInfo tool(path);
+        if (tool.isFile() && tool.isExecutable())
+            return QDir::cleanPath(tool.absoluteFilePath());
+    }
     for (const QString &name : {QStringLiteral("esptool"), QStringLiteral("esptool.py")}) {
-        const QString found = QStandardPaths::findExecutable(name);
+        const QString found = QStandardPaths::findExecutable(name, places.searchPath);
         if (!found.isEmpty())
             return found;
     }

@@ -1,6 +1,7 @@
 #include "App.h"
 #include "Common.h"
 #include "TestFiles.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,7 +138,8 @@ void TestStartup::programStartsAndLogs()
         "\tLogging has been set up.\n",
         "\tChanged robot's firmware to: ",
         "\tInstaller status changed to  \"LOADING\"\n",
-        "\tInstaller started.\n        Installer version: 0.4.2\n        Build:             ",
+        "\tInstaller started.\n        Installer version: " + QByteArray(vtinst::version)
+            + "\n        Build:             ",
         "\tChecking for updates.\n",
         "\tInstaller status changed to  \"READY\"\n",
         "\tMain window created.\n",

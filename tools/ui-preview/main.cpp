@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "PanelContainer.h"
 #include "StyleSheet.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -62,7 +63,7 @@ const std::map<QString, Report> reports = {
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vtinst::version));
     app.setStyleSheet(vtinst::programStyleSheet());
 
     MainWindow window;
