@@ -8,6 +8,7 @@
 #include "PanelContainer.h"
 #include "Platform.h"
 #include "Robot.h"
+#include "Settings.h"
 #include "StyleSheet.h"
 #include "TarnelTest.h"
 #include "Version.h"
@@ -53,49 +54,53 @@ const Asset localAssets[] = {
 App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     : QApplication(argc, argv)
 {
-    robot = new Robot(this, config);
+    setDesktopFileName(QString::fromUtf8(vtinst::settings::appId));
+    m_robot = new Robot(this, config);
     // The installer sends its request for the server document right away.
-    installer = new Installer(robot, this, config);
-    mainWindow = new MainWindow;
+    m_installer = new Installer(m_robot, this, config);
+    m_mainWindow = new MainWindow;
     loadStyleSheet();
     connectSignals();
-    mainWindow->show();
+    m_mainWindow->show();
 }
 
 void App::connectSignals()
 {
-    MainWidget *mainWidget = mainWindow->mainWidget();
+    MainWidget *mainWidget = m_mainWindow->mainWidget();
     PanelContainer *panelContainer = mainWidget->panelContainer();
 
-    connect(mainWindow->dataDirAction(), &QAction::triggered, this, &App::openAppData);
-    connect(mainWindow, &MainWindow::customUploadRequested, this, &App::onCustomUploadRequest);
+    connect(m_mainWindow->dataDirAction(), &QAction::triggered, this, &App::openAppData);
+    connect(m_mainWindow, &MainWindow::customUploadRequested, this, &App::onCustomUploadRequest);
     // The window holds a newer installer's offer while an upgrade runs, and
     // its main widget shows the status on the line and the panels.
-    connect(installer, &Installer::statusChanged, mainWindow, &MainWindow::onInstallerStatusChange);
-    connect(installer,
+    connect(m_installer,
+            &Installer::statusChanged,
+            m_mainWindow,
+            &MainWindow::onInstallerStatusChange);
+    connect(m_installer,
             &Installer::newInstallerAvailable,
-            mainWindow,
+            m_mainWindow,
             &MainWindow::onInstallerUpdateAvailable);
     // An upgrade that another installer's write refused ends like a failed one.
-    connect(installer, &Installer::upgradeRefused, this, [this](const QString &message) {
+    connect(m_installer, &Installer::upgradeRefused, this, [this](const QString &message) {
         onFwUpgradeInfo(vtinst::ERROR, message);
     });
     // The main widget shows each report on the status line and the panels.
-    connect(robot, &Robot::fwUpgradeInfo, this, &App::onFwUpgradeInfo);
+    connect(m_robot, &Robot::fwUpgradeInfo, this, &App::onFwUpgradeInfo);
     connect(panelContainer,
             &PanelContainer::upgradeBtnClicked,
-            installer,
+            m_installer,
             &Installer::startFirmwareUpgrade);
     connect(panelContainer,
             &PanelContainer::homeOkBtnClicked,
-            installer,
+            m_installer,
             &Installer::finishFirmwareUpgrade);
     connect(panelContainer,
             &PanelContainer::altTarnelBtnClicked,
             [this, panelContainer](vtinst::BinaryVersion version) {
                 if (!firmwareChoiceAllowed())
                     return;
-                robot->changeFirmware(version);
+                m_robot->changeFirmware(version);
                 panelContainer->setPanel(vtinst::HOME);
             });
     connect(panelContainer, &PanelContainer::tarnelTestBtnClicked, [this] {
@@ -105,11 +110,11 @@ void App::connectSignals()
         connect(wizard, &TarnelTest::firmwareVersionChosen, [this](vtinst::BinaryVersion version) {
             qDebug() << "Fw ver chosen" << version;
             if (version != vtinst::UNKNOWN && firmwareChoiceAllowed())
-                robot->changeFirmware(version);
+                m_robot->changeFirmware(version);
         });
         wizard->show();
     });
-    connect(robot,
+    connect(m_robot,
             &Robot::fwFilenameChanged,
             mainWidget->footer(),
             &Footer::onFirmwareFilenameChanged);
@@ -120,7 +125,7 @@ bool App::firmwareChoiceAllowed() const
 {
     // The running upgrade writes the firmware it started with, and the footer
     // names that firmware until the user has acknowledged the result.
-    if (!installer->isUpgrading())
+    if (!m_installer->isUpgrading())
         return true;
     qWarning("A firmware upgrade is running; the firmware choice is not changed.");
     return false;
@@ -132,7 +137,7 @@ void App::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString msg)
         qCritical("FwUpgradeInfo: %s", msg.toUtf8().constData());
     else
         qInfo() << msg;
-    MainWidget *mainWidget = mainWindow->mainWidget();
+    MainWidget *mainWidget = m_mainWindow->mainWidget();
     // A refused drop is explained until the running upload has its result.
     if (type == vtinst::SUCCESS || type == vtinst::ERROR)
         mainWidget->setStatusNote(QString());
@@ -144,22 +149,22 @@ void App::onCustomUploadRequest(const QString &filename)
     qInfo() << "Custom upload requested: " << filename;
     // A second tool on the same port would corrupt the flash; the running
     // upgrade also keeps the firmware choice it started with.
-    if (robot->isUploading()) {
+    if (m_robot->isUploading()) {
         const QString refused = QStringLiteral(
             "A firmware upgrade is running; the dropped file is not uploaded.");
         qWarning("%s", qUtf8Printable(refused));
         // Progress reports replace the status text several times a second;
         // a note stays under each of them until the upload has its result.
-        mainWindow->mainWidget()->setStatusNote(refused);
+        m_mainWindow->mainWidget()->setStatusNote(refused);
         return;
     }
     // The tool has ended and its result waits for OK: the new file is a new
     // upgrade, so the finished one ends as if OK had been pressed.
-    if (installer->isUpgrading())
-        installer->finishFirmwareUpgrade();
-    mainWindow->mainWidget()->panelContainer()->setPanel(vtinst::HOME);
-    robot->setFirmwareFilename(filename);
-    installer->startFirmwareUpgrade();
+    if (m_installer->isUpgrading())
+        m_installer->finishFirmwareUpgrade();
+    m_mainWindow->mainWidget()->panelContainer()->setPanel(vtinst::HOME);
+    m_robot->setFirmwareFilename(filename);
+    m_installer->startFirmwareUpgrade();
 }
 
 void App::openAppData()
@@ -178,7 +183,7 @@ void App::openAppData()
         return;
     qWarning("Couldn't open the data directory in a file manager; it is %s",
              qUtf8Printable(QDir::toNativeSeparators(path)));
-    mainWindow->mainWidget()->setStatusText(
+    m_mainWindow->mainWidget()->setStatusText(
         QStringLiteral("The installer's files are in %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -186,7 +191,7 @@ void App::onLastWindowClosed()
 {
     // Nothing asks before closing; the robot ends a running tool when the
     // program ends, and the log tells why the write stopped.
-    if (robot->isUploading())
+    if (m_robot->isUploading())
         qWarning("The window was closed while the firmware was being written; the write is "
                  "ended.");
 }

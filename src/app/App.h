@@ -44,7 +44,7 @@ private:
     bool firmwareChoiceAllowed() const;
     void onLastWindowClosed();
 
-    Installer *installer;
-    Robot *robot;
-    MainWindow *mainWindow;
+    Installer *m_installer;
+    Robot *m_robot;
+    MainWindow *m_mainWindow;
 };

@@ -13,6 +13,7 @@
 #include "LogCapture.h"
 #include "MainWindow.h"
 #include "Robot.h"
+#include "Settings.h"
 #include "TarnelTest.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
@@ -252,6 +253,8 @@ void AppTest::startShowsLandingPanel()
     QCOMPARE(widget<QStackedWidget>("panel-container")->currentIndex(), int(vtinst::LANDING));
     QCOMPARE(statusText(), notice);
     QCOMPARE(footerText(), QStringLiteral("latest"));
+    // Wayland desktops find the menu entry and its icon by this name.
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf8(vtinst::settings::appId));
 
     if (m_online)
         return;
