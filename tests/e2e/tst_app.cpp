@@ -17,6 +17,7 @@
 #include "TarnelTest.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
+#include "UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -65,22 +66,6 @@ QString loopbackUrl(quint16 port, const QString &path)
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
 }
-
-// Takes the place of the file manager for folders: receives what the
-// desktop services are asked to open for file URLs while it exists.
-class FolderCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    FolderCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FolderCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 // Replaces PATH while it exists.
 class PathOverride
@@ -657,9 +642,9 @@ void AppTest::dataDirectoryWithoutFileManagerProgram()
     const QString emptyBin = m_work.filePath("empty-bin");
     QVERIFY(QDir().mkpath(emptyBin));
     const PathOverride path(emptyBin.toUtf8());
-    std::unique_ptr<FolderCatcher> catcher;
+    std::unique_ptr<UrlCatcher> catcher;
     if (desktopOpensFolders)
-        catcher = std::make_unique<FolderCatcher>();
+        catcher = std::make_unique<UrlCatcher>(QStringLiteral("file"));
     m_log->clear();
     const QString before = statusText();
 

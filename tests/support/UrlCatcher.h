@@ -5,18 +5,26 @@
 #include <QObject>
 #include <QUrl>
 
-// Takes the place of the browser: receives what openURL hands to the system
-// for https links while it exists.
+// Takes the place of the browser (or, for "file", of the file manager):
+// receives what the desktop services are asked to open for the scheme while
+// it exists.
 class UrlCatcher : public QObject
 {
     Q_OBJECT
 
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    explicit UrlCatcher(const QString &scheme = QStringLiteral("https"))
+        : m_scheme(scheme)
+    {
+        QDesktopServices::setUrlHandler(m_scheme, this, "open");
+    }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
 
     QList<QUrl> urls;
 
 public slots:
     void open(const QUrl &url) { urls.append(url); }
+
+private:
+    QString m_scheme;
 };

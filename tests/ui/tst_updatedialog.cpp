@@ -21,6 +21,20 @@ QJsonObject json(const QByteArray &text)
     return QJsonDocument::fromJson(text).object();
 }
 
+// A modal offer of 0.4.3 with a link for every system, shown over the window.
+UpdateDialog *showOffer(QWidget *window)
+{
+    auto *dialog = new UpdateDialog(window);
+    dialog->setModal(true);
+    const QJsonObject links{{"windows", "https://example.invalid/w"},
+                            {"linux", "https://example.invalid/l"},
+                            {"macos", "https://example.invalid/m"}};
+    dialog->setUpdateData(QJsonObject{{"version", "0.4.3"}, {"url", links}});
+    window->show();
+    dialog->show();
+    return dialog;
+}
+
 } // namespace
 
 class TestUpdateDialog : public QObject
@@ -190,14 +204,7 @@ void TestUpdateDialog::keys()
 
     UrlCatcher catcher;
     QWidget window;
-    auto *dialog = new UpdateDialog(&window);
-    dialog->setModal(true);
-    dialog->setUpdateData(
-        json(R"({"version": "0.4.3", "url": {"windows": "https://example.invalid/w",
-                                     "linux": "https://example.invalid/l",
-                                     "macos": "https://example.invalid/m"}})"));
-    window.show();
-    dialog->show();
+    UpdateDialog *dialog = showOffer(&window);
     QApplication::setActiveWindow(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
 
@@ -214,14 +221,7 @@ void TestUpdateDialog::maybeLater()
 {
     UrlCatcher catcher;
     QWidget window;
-    auto *dialog = new UpdateDialog(&window);
-    dialog->setModal(true);
-    dialog->setUpdateData(
-        json(R"({"version": "0.4.3", "url": {"windows": "https://example.invalid/w",
-                                                                "linux": "https://example.invalid/l",
-                                                                "macos": "https://example.invalid/m"}})"));
-    window.show();
-    dialog->show();
+    UpdateDialog *dialog = showOffer(&window);
     QVERIFY(dialog->isVisible());
 
     QPointer<UpdateDialog> alive(dialog);
