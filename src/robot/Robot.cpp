@@ -104,7 +104,7 @@ void Robot::uploadFirmware()
         return;
     }
     if (m_portName.isEmpty()) {
-        emit fwUpgradeInfo(vtinst::ERROR, withNextStep(noPortText(), m_portFinder.notFoundAdvice()));
+        emit fwUpgradeInfo(vtinst::ERROR, noPortReport(m_portFinder.notFoundAdvice()));
         return;
     }
     // The board boots nothing but a whole application image; anything else
@@ -181,20 +181,30 @@ void Robot::onToolError(QProcess::ProcessError)
 
 void Robot::onToolFinished(int exitCode)
 {
-    if (exitCode != 0) {
-        emit fwUpgradeInfo(vtinst::ERROR,
-                           withNextStep(failedText(), FailureCause::nextStep(m_failureCause)));
-        return;
-    }
-    const QString uploaded = QStringLiteral("Firmware has been uploaded successfully.");
-    if (m_verifiedImages == imageCount) {
+    if (exitCode != 0)
+        emit fwUpgradeInfo(vtinst::ERROR, failureReport(m_failureCause));
+    else
         emit fwUpgradeInfo(vtinst::SUCCESS,
-                           withNextStep(uploaded,
-                                        QStringLiteral("%1 was written and verified.")
-                                            .arg(displayName(m_firmwareFilename))));
-    } else {
-        emit fwUpgradeInfo(vtinst::SUCCESS, uploaded);
-    }
+                           successReport(m_firmwareFilename, m_verifiedImages == imageCount));
+}
+
+QString Robot::noPortReport(const QString &advice)
+{
+    return withNextStep(noPortText(), advice);
+}
+
+QString Robot::failureReport(FailureCause::Cause cause)
+{
+    return withNextStep(failedText(), FailureCause::nextStep(cause));
+}
+
+QString Robot::successReport(const QString &firmwareFilename, bool verified)
+{
+    const QString uploaded = QStringLiteral("Firmware has been uploaded successfully.");
+    if (!verified)
+        return uploaded;
+    return withNextStep(
+        uploaded, QStringLiteral("%1 was written and verified.").arg(displayName(firmwareFilename)));
 }
 
 void Robot::onToolSilenced()

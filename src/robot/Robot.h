@@ -44,6 +44,12 @@ public:
     // is ended.
     void setSilenceLimit(std::chrono::milliseconds limit);
 
+    // The final reports' texts: the first line says what happened, a second
+    // one, where known, what to do next. The window preview shows them too.
+    static QString noPortReport(const QString &advice);
+    static QString failureReport(FailureCause::Cause cause);
+    static QString successReport(const QString &firmwareFilename, bool verified);
+
 signals:
     void fwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString);
     void fwFilenameChanged(QString filename);

@@ -1,11 +1,14 @@
 // ui-preview STATE [OUTPUT.png]
 // Shows the main window in STATE; with OUTPUT, saves a grab of the window
-// and quits instead. The reports are sample texts in the form the robot
-// sends them; the window shows them as the program does.
+// and quits instead. The reports are the robot's own texts; the window shows
+// them as the program does.
+#include "BoardPortFinder.h"
+#include "FailureCause.h"
 #include "Footer.h"
 #include "MainWidget.h"
 #include "MainWindow.h"
 #include "PanelContainer.h"
+#include "Robot.h"
 #include "StyleSheet.h"
 #include "Version.h"
 
@@ -22,41 +25,47 @@ namespace {
 struct Report
 {
     vtinst::FwUpgradeInfoType type;
-    const char *text;
+    QString text;
 };
 
-const std::map<QString, Report> reports = {
-    {QStringLiteral("progress"), {vtinst::PROGRESS, "42"}},
-    {QStringLiteral("success"), {vtinst::SUCCESS, "Firmware has been uploaded successfully."}},
-    {QStringLiteral("success-verified"),
-     {vtinst::SUCCESS,
-      "Firmware has been uploaded successfully.\ntilsor.bin was written and verified."}},
-    {QStringLiteral("error"), {vtinst::ERROR, "Firmware upload has failed."}},
-    {QStringLiteral("error-busy"),
-     {vtinst::ERROR,
-      "Firmware upload has failed.\nThe port is busy: another program (a serial terminal, "
-      "ModemManager or brltty) is using it. Close it and press Upgrade again."}},
-    {QStringLiteral("error-permission"),
-     {vtinst::ERROR,
-      "Firmware upload has failed.\nThis user may not open the port. Add yourself to the "
-      "dialout group, log out and in again, and press Upgrade again."}},
-    {QStringLiteral("error-no-answer"),
-     {vtinst::ERROR,
-      "Firmware upload has failed.\nThe board did not answer. Unplug it, plug it in again "
-      "with a data cable and press Upgrade again."}},
-    {QStringLiteral("error-lost"),
-     {vtinst::ERROR,
-      "Firmware upload has failed.\nThe connection was lost during the write. Plug the "
-      "board in again and press Upgrade again: it can always be written again."}},
-    {QStringLiteral("error-verify"),
-     {vtinst::ERROR,
-      "Firmware upload has failed.\nThe written data did not verify. Press Upgrade again."}},
-    {QStringLiteral("no-port"),
-     {vtinst::ERROR,
-      "Couldn't find any tarnel port.\nPlug the robot in with a data cable and switch it on."}},
-    {QStringLiteral("markup"),
-     {vtinst::ERROR, "Firmware upload has failed.\n<b>not bold</b> &amp; <i>not italic</i>"}},
-};
+// What the robot reports when it finds no board and nothing else on USB.
+QString noBoardAdvice()
+{
+    BoardPortFinder finder{QString()};
+    finder.setPortSource([] { return QList<BoardPortFinder::PortInfo>(); });
+    finder.setSysfsRoot(QStringLiteral("/nonexistent"));
+    finder.find();
+    return finder.notFoundAdvice();
+}
+
+std::map<QString, Report> reports()
+{
+    return {
+        {QStringLiteral("progress"), {vtinst::PROGRESS, QStringLiteral("42")}},
+        {QStringLiteral("success"), {vtinst::SUCCESS, Robot::successReport("tilsor.bin", false)}},
+        {QStringLiteral("success-verified"),
+         {vtinst::SUCCESS, Robot::successReport("tilsor.bin", true)}},
+        {QStringLiteral("error"), {vtinst::ERROR, Robot::failureReport(FailureCause::Unknown)}},
+        {QStringLiteral("error-busy"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::PortBusy)}},
+        {QStringLiteral("error-permission"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::PortPermissionDenied)}},
+        {QStringLiteral("error-no-answer"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::BoardNotAnswering)}},
+        {QStringLiteral("error-lost"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::ConnectionLost)}},
+        {QStringLiteral("error-not-esp32"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::NotAnEsp32)}},
+        {QStringLiteral("error-flash-too-small"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::FlashTooSmall)}},
+        {QStringLiteral("error-verify"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::NotVerified)}},
+        {QStringLiteral("no-port"), {vtinst::ERROR, Robot::noPortReport(noBoardAdvice())}},
+        {QStringLiteral("markup"),
+         {vtinst::ERROR,
+          QStringLiteral("Firmware upload has failed.\n<b>not bold</b> &amp; <i>not italic</i>")}},
+    };
+}
 
 } // namespace
 
@@ -90,10 +99,10 @@ int main(int argc, char *argv[])
                  QStringLiteral("/home/student/Downloads/firmware/VantorApp-custom-build.ino.bin"));
          }},
     };
-    for (const auto &[name, report] : reports) {
+    for (const auto &[name, report] : reports()) {
         states[name] = [&, report = report] {
             upgrading();
-            widget->showUpgradeReport(report.type, QString::fromUtf8(report.text));
+            widget->showUpgradeReport(report.type, report.text);
         };
     }
 
