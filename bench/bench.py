@@ -284,7 +284,7 @@ def bench_modelled_flash(display):
             "progress": Series("first progress, %s" % name, "s", 1e6),
             "stall": Series("longest standstill, %s" % name, "s", 1e6),
         }
-    enumeration = Series("Robot::systemPorts()", "ms", 1000)
+    enumeration = Series("BoardPortFinder::systemPorts()", "ms", 1000)
     data_dir = None
 
     def env_for(home_dir, esptool_dir):
