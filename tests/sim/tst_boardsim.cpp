@@ -55,6 +55,22 @@ namespace {
 
 const QString firmwareDir = FlashLayout::firmwareDir();
 
+// The modelled flash work of writing 256 KiB at 0x100000: three 64 KiB block
+// erases of 150 ms and 16 sector erases of 45 ms (a block only while more
+// than a block remains), and 1024 pages of 0.4 ms.
+constexpr qint64 workOf256KiBMs = 3 * 150 + 16 * 45 + 1024 * 4 / 10;
+
+// esptool's arguments that write the file at 0x100000 through the port.
+QStringList writeAt0x100000(const QString &port, const QString &file, bool fullSpeed)
+{
+    QStringList arguments{"--chip", "esp32", "--port", port};
+    if (fullSpeed)
+        arguments << "--baud"
+                  << "921600";
+    return arguments << "write_flash"
+                     << "0x100000" << file;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TestBoardSim::Esptool)
@@ -271,9 +287,7 @@ void TestBoardSim::flashTimingCostsTheWork_data()
 }
 
 // The board does one thing at a time, so with an unpaced link a write takes at
-// least the modelled flash work: 256 KiB at a 64 KiB boundary are three 64 KiB
-// block erases of 150 ms and 16 sector erases of 45 ms (a block only while more
-// than a block remains), and 1024 pages of 0.4 ms.
+// least the modelled flash work.
 void TestBoardSim::flashTimingCostsTheWork()
 {
     QFETCH(Esptool, kind);
@@ -283,23 +297,13 @@ void TestBoardSim::flashTimingCostsTheWork()
         QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
     const QString dataFile = randomFile("work.bin", 256 * 1024);
     QVERIFY(!dataFile.isEmpty());
-    const qint64 workMs = 3 * 150 + 16 * 45 + 1024 * 4 / 10;
+    const qint64 workMs = workOf256KiBMs;
 
     BoardSim sim;
     QVERIFY(sim.start(m_dir.filePath(QTest::currentDataTag() + QStringLiteral("-timed.bin")),
                       {"--flash-timing"}));
-    QElapsedTimer timer;
-    timer.start();
-    const Run run = runEsptool(program,
-                               arguments
-                                   + QStringList{"--chip",
-                                                 "esp32",
-                                                 "--port",
-                                                 sim.portUrl(),
-                                                 "write_flash",
-                                                 "0x100000",
-                                                 dataFile});
-    const qint64 elapsed = timer.elapsed();
+    const Run run = runEsptool(program, arguments + writeAt0x100000(sim.portUrl(), dataFile, false));
+    const qint64 elapsed = run.msecs;
     QVERIFY2(run.exitCode == 0, run.output.constData());
     QVERIFY2(sim.waitForExit(), sim.log().constData());
     QVERIFY2(elapsed >= workMs,
@@ -320,7 +324,7 @@ void TestBoardSim::stubWritesWhileTheNextBlockArrives()
     // the clearer the difference.
     const QString dataFile = randomFile("work.bin", 256 * 1024);
     QVERIFY(!dataFile.isEmpty());
-    const qint64 workMs = 3 * 150 + 16 * 45 + 1024 * 4 / 10;
+    const qint64 workMs = workOf256KiBMs;
 
     qint64 elapsed[2] = {};
     for (const bool timing : {false, true}) {
@@ -331,16 +335,7 @@ void TestBoardSim::stubWritesWhileTheNextBlockArrives()
         QVERIFY(
             sim.start(m_dir.filePath(QStringLiteral("overlap-%1.bin").arg(timing)), simArguments));
         const Run run = runEsptool(program,
-                                   arguments
-                                       + QStringList{"--chip",
-                                                     "esp32",
-                                                     "--port",
-                                                     sim.portUrl(),
-                                                     "--baud",
-                                                     "921600",
-                                                     "write_flash",
-                                                     "0x100000",
-                                                     dataFile});
+                                   arguments + writeAt0x100000(sim.portUrl(), dataFile, true));
         QVERIFY2(run.exitCode == 0, run.output.constData());
         QVERIFY2(sim.waitForExit(), sim.log().constData());
         elapsed[timing] = run.msecs;

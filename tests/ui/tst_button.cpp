@@ -1,5 +1,5 @@
 #include "Button.h"
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -17,9 +17,7 @@ private slots:
 
 void TestButton::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestButton::construction()

@@ -1,6 +1,6 @@
 #include "Dialog.h"
 
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,9 +22,7 @@ private slots:
 
 void TestDialog::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestDialog::defaults()

@@ -1,5 +1,5 @@
 #include "ImageButton.h"
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -21,9 +21,7 @@ private:
 
 void TestImageButton::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
     QVERIFY(m_dir.isValid());
     m_widePath = m_dir.filePath(QStringLiteral("wide.png"));
     QImage wide(300, 100, QImage::Format_RGB32);

@@ -1,6 +1,6 @@
 #include "Label.h"
 #include "StyleChangeCounter.h"
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -20,9 +20,7 @@ private slots:
 
 void TestLabel::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestLabel::construction()

@@ -5,7 +5,7 @@
 #include "MainWidget.h"
 #include "PanelContainer.h"
 #include "StyleChangeCounter.h"
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -53,9 +53,7 @@ private:
 
 void TestMainWidget::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestMainWidget::init()

@@ -7,7 +7,7 @@
 #include "Label.h"
 #include "MainWidget.h"
 #include "PanelContainer.h"
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 #include "TarnelTest.h"
 #include "UpdateDialog.h"
 #include "UrlCatcher.h"
@@ -136,9 +136,7 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestMainWindow::window()

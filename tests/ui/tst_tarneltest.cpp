@@ -1,6 +1,6 @@
 #include "TarnelTest.h"
 
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QImage>
@@ -90,9 +90,7 @@ private slots:
 
 void TestTarnelTest::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestTarnelTest::window()

@@ -1,7 +1,7 @@
 #include "UpdateDialog.h"
 
 #include "Platform.h"
-#include "StyleSheet.h"
+#include "ProgramStyleSheet.h"
 #include "UrlCatcher.h"
 
 #include <QApplication>
@@ -55,9 +55,7 @@ private slots:
 
 void TestUpdateDialog::initTestCase()
 {
-    const QString sheet = vtinst::programStyleSheet();
-    QVERIFY(!sheet.isNull());
-    qApp->setStyleSheet(sheet);
+    QVERIFY(applyProgramStyleSheet());
 }
 
 void TestUpdateDialog::construction()
