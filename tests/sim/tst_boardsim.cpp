@@ -33,7 +33,10 @@ private slots:
     void throttleFollowsBaudRate();
     void flashTimingCostsTheWork_data();
     void flashTimingCostsTheWork();
+    void stubWritesWhileTheNextBlockArrives_data();
     void stubWritesWhileTheNextBlockArrives();
+    void bridgeLatencyHoldsEachReply_data();
+    void bridgeLatencyHoldsEachReply();
 
 private:
     struct Run
@@ -69,6 +72,29 @@ QStringList writeAt0x100000(const QString &port, const QString &file, bool fullS
                   << "921600";
     return arguments << "write_flash"
                      << "0x100000" << file;
+}
+
+// The simulator's modelled waits of a session, from its last log line.
+struct ModelledWaits
+{
+    bool valid = false;
+    qint64 boardMs = 0;
+    qint64 bridgeMs = 0;
+    qint64 replies = 0;
+};
+
+ModelledWaits modelledWaits(const QByteArray &log)
+{
+    static const QRegularExpression line(
+        QStringLiteral("answers waited (\\d+) ms for the board's work and (\\d+) ms for the "
+                       "bridge's latency timer \\((\\d+) replies\\)"));
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(log));
+    if (!match.hasMatch())
+        return {};
+    return {true,
+            match.captured(1).toLongLong(),
+            match.captured(2).toLongLong(),
+            match.captured(3).toLongLong()};
 }
 
 } // namespace
@@ -190,7 +216,6 @@ void TestBoardSim::flashesAllImages()
     QCOMPARE(sim.log().count(stub ? "blocks of 16384 bytes (compressed)"
                                   : "blocks of 1024 bytes (compressed)"),
              4);
-    QVERIFY2(run.msecs < 5000, qPrintable(QStringLiteral("took %1 ms").arg(run.msecs)));
     qInfo("flashed the four images in %lld ms", run.msecs);
 
     // Every image at its offset as esptool writes it, the rest still erased.
@@ -312,12 +337,23 @@ void TestBoardSim::flashTimingCostsTheWork()
         QVERIFY2(sim.log().contains("erasing 262144 bytes takes 1170 ms"), sim.log().constData());
 }
 
+void TestBoardSim::stubWritesWhileTheNextBlockArrives_data()
+{
+    QTest::addColumn<Esptool>("kind");
+    QTest::newRow("flasher stub") << Esptool::FlasherStub;
+    // The contrast: the ROM loader answers each block only once it is written.
+    QTest::newRow("rom loader") << Esptool::RomLoader;
+}
+
 // On a paced link the stub erases and programs while the next 16 KiB block
-// arrives, so the flash work hides behind the link almost entirely.
+// arrives, so the flash work hides behind the link almost entirely. Judged by
+// the simulator's modelled waits: a loaded machine only delays esptool's
+// commands, which shortens them, so it cannot fail this.
 void TestBoardSim::stubWritesWhileTheNextBlockArrives()
 {
+    QFETCH(Esptool, kind);
     QStringList arguments;
-    const QString program = esptool(Esptool::FlasherStub, &arguments);
+    const QString program = esptool(kind, &arguments);
     if (program.isEmpty())
         QSKIP("needs the unpacked esptool package (scripts/provision-esptool.sh --unpack)");
     // What stays in sight is about the last block's work, so the more blocks,
@@ -326,26 +362,54 @@ void TestBoardSim::stubWritesWhileTheNextBlockArrives()
     QVERIFY(!dataFile.isEmpty());
     const qint64 workMs = workOf256KiBMs;
 
-    qint64 elapsed[2] = {};
-    for (const bool timing : {false, true}) {
-        BoardSim sim;
-        QStringList simArguments{"--throttle"};
-        if (timing)
-            simArguments << "--flash-timing";
-        QVERIFY(
-            sim.start(m_dir.filePath(QStringLiteral("overlap-%1.bin").arg(timing)), simArguments));
-        const Run run = runEsptool(program,
-                                   arguments + writeAt0x100000(sim.portUrl(), dataFile, true));
-        QVERIFY2(run.exitCode == 0, run.output.constData());
-        QVERIFY2(sim.waitForExit(), sim.log().constData());
-        elapsed[timing] = run.msecs;
-    }
-    qInfo("%lld ms with the flash timing, %lld ms without", elapsed[1], elapsed[0]);
-    QVERIFY2(elapsed[1] - elapsed[0] < workMs / 2,
-             qPrintable(QStringLiteral("%1 ms with the flash work of %2 ms, %3 ms without")
-                            .arg(elapsed[1])
-                            .arg(workMs)
-                            .arg(elapsed[0])));
+    BoardSim sim;
+    QVERIFY(sim.start(m_dir.filePath(QTest::currentDataTag() + QStringLiteral("-overlap.bin")),
+                      {"--throttle", "--flash-timing"}));
+    const Run run = runEsptool(program, arguments + writeAt0x100000(sim.portUrl(), dataFile, true));
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QVERIFY2(sim.waitForExit(), sim.log().constData());
+    const ModelledWaits waits = modelledWaits(sim.log());
+    QVERIFY2(waits.valid, sim.log().constData());
+    qInfo("answers waited %lld ms for the flash work of %lld ms", waits.boardMs, workMs);
+    if (kind == Esptool::FlasherStub)
+        QVERIFY2(waits.boardMs < workMs / 2, sim.log().constData());
+    else
+        QVERIFY2(waits.boardMs >= workMs, sim.log().constData());
+}
+
+void TestBoardSim::bridgeLatencyHoldsEachReply_data()
+{
+    QTest::addColumn<int>("latencyMs");
+    QTest::newRow("16 ms, an FTDI bridge's default") << 16;
+    QTest::newRow("1 ms") << 1;
+}
+
+// Each reply reaches esptool on a tick of the bridge's latency timer: never
+// more than one period late, and, as esptool answers each reply at once, most
+// of a period late on average. The write takes at least that long.
+void TestBoardSim::bridgeLatencyHoldsEachReply()
+{
+    QFETCH(int, latencyMs);
+    const QString dataFile = randomFile("latency.bin", 32 * 1024);
+    QVERIFY(!dataFile.isEmpty());
+
+    BoardSim sim;
+    QVERIFY(sim.start(m_dir.filePath(QStringLiteral("latency-%1.bin").arg(latencyMs)),
+                      {"--latency", QString::number(latencyMs)}));
+    const Run run = runEsptool("esptool",
+                               QStringList{"--no-stub"}
+                                   + writeAt0x100000(sim.portUrl(), dataFile, true));
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QVERIFY2(sim.waitForExit(), sim.log().constData());
+    const ModelledWaits waits = modelledWaits(sim.log());
+    QVERIFY2(waits.valid, sim.log().constData());
+    qInfo("%lld replies waited %lld ms for the bridge", waits.replies, waits.bridgeMs);
+    // The 32 KiB alone take 32 blocks, each with its reply.
+    QVERIFY2(waits.replies > 32, sim.log().constData());
+    QVERIFY2(waits.bridgeMs <= latencyMs * waits.replies, sim.log().constData());
+    QVERIFY2(waits.bridgeMs >= latencyMs * waits.replies / 4, sim.log().constData());
+    QVERIFY2(run.msecs >= waits.bridgeMs,
+             qPrintable(QStringLiteral("took %1 ms").arg(run.msecs)));
 }
 
 QTEST_GUILESS_MAIN(TestBoardSim)

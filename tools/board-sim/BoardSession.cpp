@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -147,9 +148,20 @@ double BoardSession::linkMilliseconds(qint64 bytes, quint32 baud) const
     return bytes * 10 * 1000.0 / baud;
 }
 
+// A USB serial bridge holds the last, partial packet of a reply until its
+// latency timer expires; the timer restarts with every packet the bridge
+// sends, status-only ones included, so it ticks steadily while the port is
+// open.
+double BoardSession::bridgeTick(double readyMs) const
+{
+    if (m_options.latencyMs == 0)
+        return readyMs;
+    return std::ceil(readyMs / m_options.latencyMs) * m_options.latencyMs;
+}
+
 void BoardSession::processPending()
 {
-    if (!m_options.throttle && !m_options.flashTiming) {
+    if (!m_options.throttle && !m_options.flashTiming && m_options.latencyMs == 0) {
         while (!m_pending.isEmpty() && !m_ended) {
             const QByteArray out = handleFrame(m_pending.takeFirst().payload);
             if (m_dropNow)
@@ -186,7 +198,12 @@ void BoardSession::processPending()
         m_boardFreeAtMs = start + m_workMs;
         const double sentAt = answerAt + linkMilliseconds(out.size(), baud);
         m_linkFreeAtMs = sentAt;
-        QTimer::singleShot(qRound(sentAt - handled), Qt::PreciseTimer, this, [this, out] {
+        const double deliveredAt = out.isEmpty() ? sentAt : bridgeTick(sentAt);
+        m_boardWaitMs += answerAt - handled;
+        m_bridgeWaitMs += deliveredAt - sentAt;
+        if (!out.isEmpty())
+            ++m_replies;
+        QTimer::singleShot(qRound(deliveredAt - handled), Qt::PreciseTimer, this, [this, out] {
             if (m_ended)
                 return;
             m_socket->write(out);
@@ -563,5 +580,13 @@ void BoardSession::end()
     if (m_ended)
         return;
     m_ended = true;
+    // The modelled waits, which a loaded machine cannot lengthen: it only
+    // delays the commands, which gives the board more time to catch up.
+    std::fprintf(stderr,
+                 "board-sim: answers waited %.0f ms for the board's work and %.0f ms for the "
+                 "bridge's latency timer (%d replies)\n",
+                 m_boardWaitMs,
+                 m_bridgeWaitMs,
+                 m_replies);
     emit finished();
 }

@@ -75,6 +75,7 @@ private:
     void drop();
     void end();
     double linkMilliseconds(qint64 bytes, quint32 baud) const;
+    double bridgeTick(double readyMs) const;
 
     QTcpSocket *m_socket;
     FlashMemory *m_flash;
@@ -95,4 +96,7 @@ private:
     double m_linkFreeAtMs = 0;
     double m_workMs = 0;        // what the command in hand costs the board (flash timing)
     double m_boardFreeAtMs = 0; // when the board has done the work it took on
+    double m_boardWaitMs = 0;   // how long answers waited for the board's work, in all
+    double m_bridgeWaitMs = 0;  // how long answers waited for the bridge's latency timer
+    int m_replies = 0;          // replies counted in those waits
 };

@@ -11,6 +11,7 @@ struct SimOptions
     bool once = false;        // end after the first session
     bool throttle = false;    // pace the link like a UART at the baud rate in use
     bool flashTiming = false; // erasing, programming and inflating take a real board's time
+    int latencyMs = 0;        // a USB bridge's latency timer: replies reach the host on its ticks
     bool noSync = false;      // fault: never answer SYNC
     qint64 dropWriteAt = -1;  // fault: drop the link halfway through the write at this offset
     bool wrongMd5 = false;    // fault: report a wrong flash MD5

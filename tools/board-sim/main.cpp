@@ -39,6 +39,12 @@ int main(int argc, char **argv)
                        "erases the whole region before the first block and writes each block "
                        "before it answers; the flasher stub erases as it writes, while the next "
                        "block arrives."));
+    const QCommandLineOption latencyOption(
+        QStringLiteral("latency"),
+        QStringLiteral("Hand each reply to esptool at the next tick of a USB bridge's latency "
+                       "timer of this many milliseconds (an FTDI bridge's default is 16)."),
+        QStringLiteral("ms"),
+        QStringLiteral("0"));
     const QCommandLineOption noSyncOption(QStringLiteral("fault-no-sync"),
                                           QStringLiteral("Fault: never answer SYNC."));
     const QCommandLineOption dropOption(
@@ -54,6 +60,7 @@ int main(int argc, char **argv)
                        onceOption,
                        throttleOption,
                        timingOption,
+                       latencyOption,
                        noSyncOption,
                        dropOption,
                        md5Option});
@@ -71,6 +78,13 @@ int main(int argc, char **argv)
     options.once = parser.isSet(onceOption);
     options.throttle = parser.isSet(throttleOption);
     options.flashTiming = parser.isSet(timingOption);
+    options.latencyMs = parser.value(latencyOption).toInt(&ok);
+    if (!ok || options.latencyMs < 0 || options.latencyMs > 255) {
+        std::fprintf(stderr,
+                     "board-sim: invalid latency %s\n",
+                     qPrintable(parser.value(latencyOption)));
+        return 2;
+    }
     options.noSync = parser.isSet(noSyncOption);
     options.wrongMd5 = parser.isSet(md5Option);
     if (parser.isSet(dropOption)) {
