@@ -80,17 +80,29 @@ bool FileDownloader::takeAvailable()
         m_data += m_reply->readAll();
         return true;
     }
+    // Read straight into the body, only what has arrived: read(qint64)
+    // would allocate all it may return, up to the limit, for every piece.
     // One byte past the limit is enough to know that the body is too large.
-    m_data += m_reply->read(m_maximumSize + 1 - m_data.size());
+    const qint64 wanted = qMin(m_reply->bytesAvailable(), m_maximumSize + 1 - m_data.size());
+    if (wanted > 0) {
+        const qsizetype had = m_data.size();
+        m_data.resize(had + wanted);
+        m_data.resize(had + qMax<qint64>(m_reply->read(m_data.data() + had, wanted), 0));
+    }
     return m_data.size() <= m_maximumSize;
 }
 
-// A body announced larger than the limit is refused before it arrives.
+// A body announced larger than the limit is refused before it arrives; one
+// within it gets its whole buffer at once, so that it never grows by copying.
 void FileDownloader::onMetaDataChanged()
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (m_maximumSize > 0 && length.isValid() && length.toLongLong() > m_maximumSize)
+    if (m_maximumSize <= 0 || !length.isValid())
+        return;
+    if (length.toLongLong() > m_maximumSize)
         abortTooLarge();
+    else
+        m_data.reserve(length.toLongLong());
 }
 
 void FileDownloader::abortTooLarge()

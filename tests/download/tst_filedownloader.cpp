@@ -32,6 +32,8 @@ private slots:
     void fetchesOnlyNetworkUrls();
     void limitsBodySize_data();
     void limitsBodySize();
+    void largeLimitCostsOnlyTheBody_data();
+    void largeLimitCostsOnlyTheBody();
     void abortsStalledTransfer();
 
 private:
@@ -282,6 +284,32 @@ void TestFileDownloader::fetchesOnlyNetworkUrls()
     QCOMPARE(server.requests().size(), requestsBefore + (fetched ? 1 : 0));
     if (!fetched)
         QCOMPARE(critical(log), QStringList("NetworkError:  QNetworkReply::ProtocolUnknownError"));
+}
+
+void TestFileDownloader::largeLimitCostsOnlyTheBody_data()
+{
+    QTest::addColumn<QString>("path");
+    const QByteArray body(300 * 1024, 'b');
+    server.serve(QStringLiteral("/announced"), body);
+    server.serveChunked(QStringLiteral("/chunked"), body);
+    server.serveWithoutLength(QStringLiteral("/unannounced"), body);
+    QTest::newRow("length announced") << QStringLiteral("/announced");
+    QTest::newRow("chunked") << QStringLiteral("/chunked");
+    QTest::newRow("length not announced") << QStringLiteral("/unannounced");
+}
+
+// The limit bounds the body, it is not a buffer: a download never asks for
+// memory the size of the limit, so a limit no machine could provide still
+// lets a small body through.
+void TestFileDownloader::largeLimitCostsOnlyTheBody()
+{
+    QFETCH(QString, path);
+    QList<QVariant> result;
+    download(server.url(path), &result, [](FileDownloader *downloader) {
+        downloader->setMaximumSize(qint64(1) << 46);
+    });
+    QCOMPARE(result.value(0).toBool(), true);
+    QCOMPARE(result.value(1).toByteArray(), QByteArray(300 * 1024, 'b'));
 }
 
 void TestFileDownloader::limitsBodySize_data()
