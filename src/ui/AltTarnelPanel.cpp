@@ -33,19 +33,32 @@ ImageButton *newBoardButton(const QString &image,
 AltTarnelPanel::AltTarnelPanel(QWidget *parent)
     : QWidget(parent)
     , m_layout(new QGridLayout(this))
-    , m_titleLabel(newCaption(QStringLiteral("Choose your Tarnel version"), this))
-    , m_tilsorLabel(newCaption(QStringLiteral("Tilsor"), this))
-    , m_tilsorButton(newBoardButton(QStringLiteral(":/assets/tilsor.png"),
-                                    QStringLiteral("tilsor-btn"),
-                                    QStringLiteral("Tilsor board"),
-                                    this))
-    , m_periloButton(newBoardButton(QStringLiteral(":/assets/perilo.png"),
-                                    QStringLiteral("perilo-btn"),
-                                    QStringLiteral("Perilo board"),
-                                    this))
-    , m_periloLabel(newCaption(QStringLiteral("Perilo"), this))
 {
     m_layout->setSpacing(10);
+}
+
+// Built before it is shown, so that its widgets show with it.
+void AltTarnelPanel::setVisible(bool visible)
+{
+    if (visible && !m_tilsorButton)
+        build();
+    QWidget::setVisible(visible);
+}
+
+void AltTarnelPanel::build()
+{
+    m_titleLabel = newCaption(QStringLiteral("Choose your Tarnel version"), this);
+    m_tilsorLabel = newCaption(QStringLiteral("Tilsor"), this);
+    m_tilsorButton = newBoardButton(QStringLiteral(":/assets/tilsor.png"),
+                                    QStringLiteral("tilsor-btn"),
+                                    QStringLiteral("Tilsor board"),
+                                    this);
+    m_periloButton = newBoardButton(QStringLiteral(":/assets/perilo.png"),
+                                    QStringLiteral("perilo-btn"),
+                                    QStringLiteral("Perilo board"),
+                                    this);
+    m_periloLabel = newCaption(QStringLiteral("Perilo"), this);
+
     m_layout->addWidget(m_titleLabel, 0, 0, 1, 5, Qt::AlignHCenter);
     m_layout->addWidget(m_tilsorLabel, 1, 0, Qt::AlignRight);
     m_layout->addWidget(m_tilsorButton, 1, 1, Qt::AlignRight);

@@ -12,6 +12,7 @@ private slots:
     void widgets_data();
     void widgets();
     void layout();
+    void builtWhenFirstShown();
 };
 
 namespace {
@@ -49,10 +50,11 @@ void TestAltTarnelPanel::widgets()
     QFETCH(GridCell, cell);
 
     AltTarnelPanel panel;
+    panel.show();
     QWidget *widget = findWidget(&panel, key);
     QVERIFY(widget);
     QCOMPARE(widget->parent(), &panel);
-    QVERIFY(!widget->isHidden());
+    QVERIFY(widget->isVisible());
     QCOMPARE(gridCell(widget), cell);
     if (auto button = qobject_cast<ImageButton *>(widget)) {
         QCOMPARE(button->iconSize(), QSize(110, 192));
@@ -67,11 +69,27 @@ void TestAltTarnelPanel::widgets()
 void TestAltTarnelPanel::layout()
 {
     AltTarnelPanel panel;
+    panel.show();
     QCOMPARE(panel.objectName(), QString());
     auto grid = qobject_cast<QGridLayout *>(panel.layout());
     QCOMPARE(grid->spacing(), 10);
     QCOMPARE(grid->count(), 5);
     QVERIFY(!grid->itemAtPosition(1, 2));
+}
+
+// Most users never open the panel: its pictures are decoded only when it is
+// first shown, and only once.
+void TestAltTarnelPanel::builtWhenFirstShown()
+{
+    AltTarnelPanel panel;
+    QVERIFY(panel.findChildren<QWidget *>().isEmpty());
+    panel.show();
+    const QList<ImageButton *> buttons = panel.findChildren<ImageButton *>();
+    QCOMPARE(buttons.size(), 2);
+    panel.hide();
+    panel.show();
+    QCOMPARE(panel.findChildren<ImageButton *>(), buttons);
+    QCOMPARE(panel.layout()->count(), 5);
 }
 
 QTEST_MAIN(TestAltTarnelPanel)

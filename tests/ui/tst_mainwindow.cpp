@@ -518,6 +518,9 @@ void TestMainWindow::focusIsVisible()
 void TestMainWindow::pictureButtonsAreDescribed()
 {
     MainWindow window;
+    // The boards' panel makes its pictures when it is first shown.
+    window.mainWidget()->panelContainer()->setPanel(vtinst::ALT_TARNEL);
+    window.show();
     TarnelTest wizard;
     QList<ImageButton *> pictures = window.findChildren<ImageButton *>();
     pictures += wizard.findChildren<ImageButton *>();

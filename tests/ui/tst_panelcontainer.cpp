@@ -83,6 +83,12 @@ void TestPanelContainer::construction()
     QVERIFY(qobject_cast<AltTarnelPanel *>(m_container->widget(vtinst::ALT_TARNEL)));
     QCOMPARE(m_container->currentIndex(), int(vtinst::LANDING));
     QCOMPARE(shared(), (Shared{true, false, false}));
+    // The boards' pictures wait until their panel is first shown.
+    m_container->show();
+    QWidget *boards = m_container->widget(vtinst::ALT_TARNEL);
+    QVERIFY(boards->findChildren<QPushButton *>().isEmpty());
+    m_container->setPanel(vtinst::ALT_TARNEL);
+    QCOMPARE(boards->findChildren<QPushButton *>().size(), 2);
 }
 
 void TestPanelContainer::installerStatus_data()
