@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QResource>
 #include <QUrl>
 
 #include <cstdio>
@@ -245,8 +246,12 @@ bool App::setupLocalData()
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later
         // start finds its files in place and leaves the images unread.
-        if (!QFileInfo::exists(target))
-            QFile::copy(QString::fromLatin1(asset.resource), target);
+        if (!QFileInfo::exists(target) && QFile::copy(QString::fromLatin1(asset.resource), target)) {
+            // The copy brought the image's pages into memory; the program
+            // never reads them again, so they need not stay.
+            const QResource resource(QString::fromLatin1(asset.resource));
+            platform::releaseReadOnlyPages(resource.data(), resource.size());
+        }
     }
     for (const Asset &asset : localAssets) {
         if (asset.firmware)

@@ -13,6 +13,11 @@ namespace platform {
 // it points to.
 bool makeWritable(const QString &path);
 
+// Hands the memory pages that lie wholly inside the read-only data back to
+// the system; they are read again from the executable if ever touched. For
+// the embedded images, which are read once, to be copied on a first start.
+void releaseReadOnlyPages(const void *data, qint64 size);
+
 // Puts the data in place of the file in one step: written to a new file
 // beside it first, then renamed over it, so the file is either the old one
 // or the new one, whole. A symbolic link at the path is replaced, not

@@ -12,10 +12,22 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+
+void releaseReadOnlyPages(const void *data, qint64 size)
+{
+    const auto page = quintptr(::sysconf(_SC_PAGESIZE));
+    const quintptr start = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    // The pages map the executable and are never written, so dropping them
+    // loses nothing: a later read faults them in from the file again.
+    if (end > start)
+        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
 
 bool makeWritable(const QString &path)
 {

@@ -7,6 +7,13 @@
 
 namespace platform {
 
+void releaseReadOnlyPages(const void *data, qint64 size)
+{
+    // Windows trims a process's unused pages from its working set by itself.
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+}
+
 bool makeWritable(const QString &path)
 {
     // Clear only the read-only attribute and keep every other one.

@@ -19,6 +19,19 @@ const QStringList supportFiles = {"boot_app0.bin",
                                   "VantorApp.ino.partitions.bin"};
 const QStringList firmwareFiles = {"VantorApp.ino.bin", "tilsor.bin", "perilo.bin", "morvane.bin"};
 
+// VmRSS of this process, in KiB.
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -29,6 +42,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void firstStartCopiesEveryFile();
+    void firstStartLeavesImagesOutOfMemory();
     void existingFilesAreKept();
     void deletedFileIsRestored();
     void programStartsAndLogs();
@@ -77,6 +91,21 @@ void TestStartup::firstStartCopiesEveryFile()
     QCOMPARE(QDir::currentPath(), m_dataDir.absolutePath());
     QCOMPARE(QFileInfo(QStringLiteral("tilsor.bin")).absoluteFilePath(),
              m_dataDir.filePath("tilsor.bin"));
+}
+
+// The copy reads the 4 MiB of images embedded in the program once; they
+// must not stay in memory for the rest of the run.
+void TestStartup::firstStartLeavesImagesOutOfMemory()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads /proc/self/status");
+#endif
+    const qint64 before = residentKb();
+    QVERIFY(before > 0);
+    App::setupLocalData();
+    QCOMPARE(m_dataDir.entryList(QDir::Files).size(), supportFiles.size() + firmwareFiles.size());
+    const qint64 addedKb = residentKb() - before;
+    QVERIFY2(addedKb < 1024, qPrintable(QStringLiteral("%1 KiB more").arg(addedKb)));
 }
 
 void TestStartup::existingFilesAreKept()
