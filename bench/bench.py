@@ -29,6 +29,9 @@ RUNS = int(os.environ.get("BENCH_RUNS", "7"))
 STARTUP_RUNS = RUNS + 4
 THROTTLED_RUNS = int(os.environ.get("BENCH_THROTTLED_RUNS", "5"))
 DOWNLOAD_RATE = 1024 * 1024  # bytes a second, for each download
+ALL = "flash modelled startup app downloads download-memory latency"
+# The image size that the installer accepts at most (firmwareImage::maxSize).
+LARGEST_IMAGE = 0x140000
 
 # The server's address when no server is wanted: nothing listens on port 1,
 # so the installer's request is refused at once. It is https, as the real
@@ -120,13 +123,15 @@ def wait_for_line(process, prefix, timeout=20):
 class Board:
     """The simulated board for one esptool session."""
 
-    def __init__(self, throttle, timing=False):
+    def __init__(self, throttle, timing=False, latency=0):
         flash = os.path.join(work, "board-flash.bin")
         command = [PATHS["board_sim"], "--port", "0", "--once", "--flash", flash]
         if throttle:
             command.append("--throttle")
         if timing:
             command.append("--flash-timing")
+        if latency:
+            command += ["--latency", str(latency)]
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE,
                                         stderr=log_file("board-sim"))
         children.append(self.process)
@@ -384,24 +389,24 @@ def bench_startup(display):
         for offset in range(len(runs)):
             runs[(index + offset) % len(runs)]()
 
-    figure("2a. Start-up, later start: process start to main window shown",
-           later_start, minimal_start, "<= 1.5", 1.5)
+    info("2a. Start-up, later start: process start to main window shown, beside the minimal "
+         "window", later_start, minimal_start)
     figure("2c. Start-up, later start, against the minimal window that makes one https request",
-           later_start, https_start, "<= 1.5", 1.5)
+           later_start, https_start, "<= 1.3", 1.3)
     first_extra = first_start.median() - later_start.median()
     figure("2b. Start-up, first start (empty data directory) against a later start",
            first_start, later_start, "first start adds <= 100 ms", 1 + 100 / later_start.median(),
            "adds %.0f ms" % first_extra)
-    figure("3a. Memory, idle after start-up: resident set size",
-           app_rss, minimal_rss, "<= 1.5", 1.5)
+    info("3a. Memory, idle after start-up: resident set size, beside the minimal window",
+         app_rss, minimal_rss)
     figure("3c. Memory, idle, against the minimal window that makes one https request",
-           app_rss, https_rss, "<= 1.5", 1.5)
-    figure("3d. Memory, idle after a first start (empty data directory)",
-           first_rss, minimal_rss, "<= 1.5", 1.5)
-    return minimal_rss
+           app_rss, https_rss, "<= 1.2", 1.2)
+    figure("3d. Memory, idle after a first start (empty data directory), against the same",
+           first_rss, https_rss, "<= 1.25", 1.25)
+    return https_rss
 
 
-def bench_flash_in_app(display, minimal_rss):
+def bench_flash_in_app(display, https_rss):
     peak = Series("installer, peak during a flash", "MiB", 1024)
     app_gap = Series("installer during a flash", "ms", 1000)
     baseline_gap = Series("minimal window, bare esptool", "ms", 1000)
@@ -445,8 +450,8 @@ def bench_flash_in_app(display, minimal_rss):
     for index in range(max(5, RUNS - 2)):
         alternate(index, app_flash, baseline)
 
-    figure("3b. Memory, peak during a flash: resident set size (esptool's own process not counted)",
-           peak, minimal_rss, "<= 1.5", 1.5)
+    figure("3b. Memory, peak during a flash (esptool's own process not counted), against the "
+           "minimal window that makes one https request", peak, https_rss, "<= 1.3", 1.3)
     figure("4. Responsiveness: longest time the event loop does not turn",
            app_gap, baseline_gap, "installer under 50 ms", 50 / baseline_gap.median(),
            "installer's worst %.1f ms" % max(app_gap.values))
@@ -458,11 +463,7 @@ def bench_downloads():
     os.makedirs(os.path.join(site, "api", "v2"))
     for image in VARIANT_IMAGES:
         shutil.copy(os.path.join(PATHS["firmware_dir"], image), os.path.join(site, "fw", image))
-    server = subprocess.Popen([PYTHON, os.path.join(HERE, "throttled_server.py"), site,
-                               str(DOWNLOAD_RATE)], stdout=subprocess.PIPE,
-                              stderr=log_file("server"))
-    children.append(server)
-    base = "http://127.0.0.1:" + wait_for_line(server, "listening on 127.0.0.1:")
+    server, base = serve(site, DOWNLOAD_RATE)
     keys = ["VantorApp_ESP32", "VantorApp_morvane", "VantorApp_tilsor", "VantorApp_perilo"]
     document = {
         "installer": {"version": PATHS["version"], "update_message": "", "url": {}},
@@ -492,11 +493,81 @@ def bench_downloads():
 
     for index in range(max(5, RUNS - 2)):
         alternate(index, all_four, one_by_one)
-    server.terminate()
-    server.wait()
-    children.remove(server)
+    stop(server)
     figure("5. Downloads: four images at %d KiB/s each, together vs the longest alone"
            % (DOWNLOAD_RATE // 1024), together, longest, "<= 1.2", 1.2)
+
+
+def serve(site, rate):
+    """Starts the throttled server on a folder; returns its process and base URL."""
+    server = subprocess.Popen([PYTHON, os.path.join(HERE, "throttled_server.py"), site,
+                               str(rate)], stdout=subprocess.PIPE, stderr=log_file("server"))
+    children.append(server)
+    return server, "http://127.0.0.1:" + wait_for_line(server, "listening on 127.0.0.1:")
+
+
+def stop(process):
+    process.terminate()
+    process.wait()
+    children.remove(process)
+
+
+def bench_download_memory():
+    """What one download of the largest image the installer accepts adds to
+    the resident memory at its peak, against the size of its body."""
+    site = os.path.join(work, "site-memory")
+    os.makedirs(os.path.join(site, "fw"))
+    with open(os.path.join(site, "fw", "large.bin"), "wb") as f:
+        f.write(os.urandom(LARGEST_IMAGE))
+    with open(os.path.join(site, "fw", "small.bin"), "wb") as f:
+        f.write(os.urandom(1024))
+    server, base = serve(site, 8 * DOWNLOAD_RATE)
+    added = Series("memory added by the download", "MiB", 1024)
+    body = Series("the body", "MiB", 1024)
+    for _ in range(max(5, RUNS - 2)):
+        env = base_env(new_home("download-memory"), None)
+        report, _ = run_driver([os.path.join(BIN, "bench-download"), "memory",
+                                base + "/fw/large.bin", base + "/fw/small.bin"], env,
+                               "bench-download-memory")
+        added.add(int(report["added_peak_kb"]))
+        body.add(int(report["bytes"]) / 1024)
+    stop(server)
+    figure("6. Memory added by downloading a %.1f MB image, against its body" % (LARGEST_IMAGE / 1e6),
+           added, body, "<= 2", 2.0)
+
+
+def bench_latency(display):
+    """The four images on the modelled board behind a USB bridge whose
+    latency timer is 16 ms (an FTDI bridge's default) or 1 ms, through the bare
+    esptool, with the flasher stub and with the ROM loader."""
+    home = new_home("latency")
+    env = base_env(home, display)
+    # The installer's first start puts the images into its data directory.
+    run_driver([os.path.join(BIN, "bench-app")], env, "bench-app")
+    data_dir = os.path.join(home, ".local", "share", "VovezuvIzodedaro")
+    loaders = (("flasher stub", PATHS["esptool_dir"]), ("ROM loader", esptool_without_stub()))
+    series = {(name, latency): Series("%s, %d ms timer" % (name, latency), "s", 1e6)
+              for name, _ in loaders for latency in (16, 1)}
+
+    def flash(name, esptool_dir, latency):
+        board = Board(True, True, latency)
+        arguments = list(FLASH_ARGUMENTS)
+        arguments[3] = board.url
+        arguments[-1] = os.path.join(data_dir, "VantorApp.ino.bin")
+        flash_env = dict(env)
+        flash_env["PATH"] = esptool_dir + os.pathsep + os.environ.get("PATH", "")
+        report, _ = run_driver(["bash", "-c", SHELL_TIMED, "bash", data_dir] + arguments,
+                               flash_env, "bare-esptool")
+        board.finish()
+        series[(name, latency)].add(int(report["flash_us"]))
+
+    for index in range(THROTTLED_RUNS):
+        for name, esptool_dir in loaders:
+            alternate(index, lambda: flash(name, esptool_dir, 1),
+                      lambda: flash(name, esptool_dir, 16))
+    for number, (name, _) in zip(("7a", "7b"), loaders):
+        figure("%s. Bridge latency timer 1 ms against 16 ms, modelled board, %s"
+               % (number, name), series[(name, 1)], series[(name, 16)], "1 ms faster", 1.0)
 
 
 def warn_if_busy():
@@ -518,15 +589,19 @@ def main():
 
     display, _ = start_display()
     started = time.monotonic()
-    only = os.environ.get("BENCH_ONLY", "flash modelled startup app downloads").split()
+    only = os.environ.get("BENCH_ONLY", ALL).split()
     if "flash" in only:
         bench_flash(display)
     if "modelled" in only:
         bench_modelled_flash(display)
     if "startup" in only or "app" in only:
-        minimal_rss = bench_startup(display)
+        https_rss = bench_startup(display)
     if "app" in only:
-        bench_flash_in_app(display, minimal_rss)
+        bench_flash_in_app(display, https_rss)
+    if "download-memory" in only:
+        bench_download_memory()
+    if "latency" in only:
+        bench_latency(display)
     if "downloads" in only:
         bench_downloads()
 

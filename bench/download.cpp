@@ -4,9 +4,15 @@
 //                           lists; reports the time from the start of the
 //                           image downloads until the last image is saved
 //   bench-download one URL  one FileDownloader alone; reports its time
+//   bench-download memory URL WARM_URL
+//                           fetches WARM_URL first, so that the network code
+//                           is loaded, then URL with the installer's image
+//                           limit; reports the resident memory the second
+//                           download added at its peak
 #include "App.h"
 #include "Common.h"
 #include "FileDownloader.h"
+#include "FirmwareImage.h"
 #include "Installer.h"
 #include "Measure.h"
 #include "Robot.h"
@@ -76,8 +82,38 @@ int main(int argc, char **argv)
         downloader->start();
         return app.exec();
     }
+    if (argc == 4 && std::strcmp(argv[1], "memory") == 0) {
+        const QString url = QString::fromLocal8Bit(argv[2]);
+        auto *warmUp = new FileDownloader(QString::fromLocal8Bit(argv[3]), nullptr);
+        QObject::connect(warmUp, &FileDownloader::downloadFinished, &app, [url](bool success) {
+            if (!success)
+                return fail(QStringLiteral("the warm-up download failed"));
+            // The warm-up's reply is deleted later; start from a settled heap.
+            QMetaObject::invokeMethod(
+                qApp,
+                [url] {
+                    auto *downloader = new FileDownloader(url, nullptr);
+                    downloader->setMaximumSize(vtinst::firmwareImage::maxSize);
+                    const qint64 before = measure::residentKb();
+                    measure::resetPeakResident();
+                    QObject::connect(downloader,
+                                     &FileDownloader::downloadFinished,
+                                     qApp,
+                                     [before](bool ok, const QByteArray &data) {
+                                         measure::report("added_peak_kb",
+                                                         measure::peakResidentKb() - before);
+                                         measure::report("bytes", data.size());
+                                         qApp->exit(ok ? 0 : 1);
+                                     });
+                    downloader->start();
+                },
+                Qt::QueuedConnection);
+        });
+        warmUp->start();
+        return app.exec();
+    }
     if (argc != 2 || std::strcmp(argv[1], "all") != 0) {
-        measure::report("error", "usage: bench-download all | one URL");
+        measure::report("error", "usage: bench-download all | one URL | memory URL WARM_URL");
         return 2;
     }
 

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmark drivers and runs every benchmark on this machine,
 # each beside its yardstick; prints medians, min and max, and the ratios.
-#   bench/run.sh
+#   bench/run.sh            every benchmark
+#   bench/run.sh --targets  only the start-up and memory figures (2, 3, 4, 6)
+#   bench/run.sh --latency  only the bridge latency figures (7)
 # BENCH_RUNS (default 7) and BENCH_THROTTLED_RUNS (default 5, at least 5)
 # set the number of runs; BENCH_KEEP=1 keeps the logs of the programs;
-# BENCH_ONLY picks some of "flash modelled startup app downloads" (app needs
-# startup).
+# BENCH_ONLY picks some of "flash modelled startup app downloads
+# download-memory latency" (app needs startup).
 # Exits non-zero when a target is missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+case "${1:-}" in
+    --targets) export BENCH_ONLY="startup app download-memory" ;;
+    --latency) export BENCH_ONLY="latency" ;;
+    "") ;;
+    *) echo "usage: bench/run.sh [--targets | --latency]" >&2; exit 2 ;;
+esac
 
 if [ ! -x third_party/esptool/bin/esptool ]; then
     scripts/provision-esptool.sh
