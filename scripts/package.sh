@@ -13,16 +13,28 @@ scripts/setup.sh --no-build
 # is on PATH.
 scripts/provision-esptool.sh --unpack > /dev/null
 
-cmake -S . -B build-package -G Ninja -DBUILD_TESTING=OFF "$@" > /dev/null
+# Hardened as Debian builds its packages: fortified functions, stack
+# protector, read-only relocations bound at start-up (relro, bindnow).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cppflags=$(dpkg-buildflags --get CPPFLAGS)
+cmake -S . -B build-package -G Ninja -DBUILD_TESTING=OFF \
+    -DCMAKE_C_FLAGS="$cppflags $(dpkg-buildflags --get CFLAGS)" \
+    -DCMAKE_CXX_FLAGS="$cppflags $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" > /dev/null
 cmake --build build-package
-(cd build-package && cpack -G DEB > /dev/null)
-deb=$(ls build-package/vantor-installer_*.deb)
+# The package that cpack says it made, never one an earlier run left there.
+deb=$(cd build-package && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+if [ ! -f "$deb" ]; then
+    echo "cpack made no package" >&2
+    exit 1
+fi
 
 if ! command -v lintian > /dev/null; then
     echo "Installing: lintian"
     if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian
 fi
-# Errors fail the script; warnings are shown.
-lintian --fail-on error "$deb"
+# Errors and warnings fail the script; the info tags are shown too.
+lintian --display-info --fail-on error,warning "$deb"
 echo "$deb"

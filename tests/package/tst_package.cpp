@@ -147,6 +147,13 @@ void TestPackage::installedFiles_data()
                                        << false << QByteArray("Upstream-Name: esptool");
     QTest::newRow("changelog") << "usr/share/doc/vantor-installer/changelog.gz" << false
                                << QByteArray("\x1f\x8b");
+    QTest::newRow("manual page") << "usr/share/man/man1/vantor-installer.1.gz" << false
+                                 << QByteArray("\x1f\x8b");
+    // The bridge answers esptool's short replies at once, not after 16 ms.
+    QTest::newRow("bridge latency")
+        << "usr/lib/udev/rules.d/70-vantor-installer.rules" << false
+        << QByteArray("ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6015\", "
+                      "ATTR{latency_timer}=\"1\"");
 }
 
 void TestPackage::installedFiles()
