@@ -16,7 +16,13 @@ scripts/provision-esptool.sh --unpack > /dev/null
 # Hardened as Debian builds its packages: fortified functions, stack
 # protector, read-only relocations bound at start-up (relro, bindnow).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The log names the build's date and time (__DATE__, __TIME__), which the
+# compiler takes from SOURCE_DATE_EPOCH: the last commit's, so that a build of
+# the same commit gives the same program; hence no -Wdate-time.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+export SOURCE_DATE_EPOCH
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
+cppflags=${cppflags//-Wdate-time/}
 cmake -S . -B build-package -G Ninja -DBUILD_TESTING=OFF \
     -DCMAKE_C_FLAGS="$cppflags $(dpkg-buildflags --get CFLAGS)" \
     -DCMAKE_CXX_FLAGS="$cppflags $(dpkg-buildflags --get CXXFLAGS)" \

@@ -385,8 +385,9 @@ void TestBoardSim::bridgeLatencyHoldsEachReply_data()
 }
 
 // Each reply reaches esptool on a tick of the bridge's latency timer: never
-// more than one period late, and, as esptool answers each reply at once, most
-// of a period late on average. The write takes at least that long.
+// more than one period late, and as esptool's next command follows each reply
+// at once, about half a period late or more on average (a quarter is asked
+// for). The write takes at least that long.
 void TestBoardSim::bridgeLatencyHoldsEachReply()
 {
     QFETCH(int, latencyMs);
