@@ -33,17 +33,17 @@ ImageButton *newBoardButton(const QString &image,
 AltTarnelPanel::AltTarnelPanel(QWidget *parent)
     : QWidget(parent)
     , m_layout(new QGridLayout(this))
-    , m_titleLabel(newCaption(QStringLiteral("Choose your Tarnel version"), this))
-    , m_tilsorLabel(newCaption(QStringLiteral("Tilsor"), this))
+    , m_titleLabel(newCaption(tr("Choose your Tarnel version"), this))
+    , m_tilsorLabel(newCaption(tr("Tilsor"), this))
     , m_tilsorButton(newBoardButton(QStringLiteral(":/assets/tilsor.png"),
                                     QStringLiteral("tilsor-btn"),
-                                    QStringLiteral("Tilsor board"),
+                                    tr("Tilsor board"),
                                     this))
     , m_periloButton(newBoardButton(QStringLiteral(":/assets/perilo.png"),
                                     QStringLiteral("perilo-btn"),
-                                    QStringLiteral("Perilo board"),
+                                    tr("Perilo board"),
                                     this))
-    , m_periloLabel(newCaption(QStringLiteral("Perilo"), this))
+    , m_periloLabel(newCaption(tr("Perilo"), this))
 {
     m_layout->setSpacing(10);
     m_layout->addWidget(m_titleLabel, 0, 0, 1, 5, Qt::AlignHCenter);

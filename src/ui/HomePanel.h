@@ -4,6 +4,7 @@
 
 class Button;
 class QGridLayout;
+class QLabel;
 class QProgressBar;
 
 // The upgrade page: the upgrade button, the OK button and the progress bar
@@ -20,8 +21,14 @@ public:
 
     // Shows that control in the shared place and hides the other two.
     void showOnly(Control control);
+    // Shows OK for a result and gives it the keyboard focus; a screen reader
+    // reads the result with the button.
+    void showResult(const QString &result);
     void hideUpgradeButton();
     void setProgress(int percent);
+    // Names the board the chosen firmware is for under the status line,
+    // unless it is the usual Tarnel firmware.
+    void onFirmwareFilenameChanged(const QString &fileName);
 
 signals:
     void upgradeClicked();
@@ -30,6 +37,7 @@ signals:
 
 private:
     QGridLayout *m_layout;
+    QLabel *m_firmwareLabel;
     Button *m_upgradeButton;
     Button *m_okButton;
     QProgressBar *m_progressBar;

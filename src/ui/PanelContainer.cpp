@@ -68,7 +68,7 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
     switch (type) {
     case vtinst::SUCCESS:
     case vtinst::ERROR:
-        m_homePanel->showOnly(HomePanel::OkButton);
+        m_homePanel->showResult(text);
         break;
     case vtinst::PROGRESS: {
         // The bar ignores values outside its range and would keep showing
@@ -82,6 +82,11 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
     case vtinst::INFO:
         break;
     }
+}
+
+void PanelContainer::onFirmwareFilenameChanged(const QString &fileName)
+{
+    m_homePanel->onFirmwareFilenameChanged(fileName);
 }
 
 void PanelContainer::connectSignals()

@@ -31,6 +31,7 @@ public slots:
     void goToHomePanel();
     void onInstallerStatusChange(vtinst::InstallerStatus status);
     void onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString text);
+    void onFirmwareFilenameChanged(const QString &fileName);
 
 private:
     void connectSignals();

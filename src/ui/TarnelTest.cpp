@@ -17,7 +17,7 @@ TarnelTest::TarnelTest(QWidget *parent)
     setFixedSize(size());
     setModal(true);
     setObjectName(QStringLiteral("tarnel-test"));
-    setWindowTitle(QStringLiteral("What's my Tarnel version?"));
+    setWindowTitle(tr("What's my Tarnel version?"));
     setLayout(m_layout);
 
     m_pages = new QStackedWidget(this);
@@ -34,7 +34,7 @@ TarnelTest::TarnelTest(QWidget *parent)
     m_logo = new ImageButton(QStringLiteral(":/assets/logo.png"),
                              QStringLiteral("holmora-logo"),
                              this);
-    m_logo->setDescription(QStringLiteral("Holmora"));
+    m_logo->setDescription(tr("Holmora"));
 
     m_layout->addWidget(m_pages, 0, 0, Qt::AlignCenter);
     m_layout->addWidget(m_logo, 1, 0);
