@@ -22,9 +22,13 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 sleep 1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 log=$home/events.log
-python3 "$here/scripts/a11y-listener.py" 25 --dump > "$log" 2>&1 &
+# Debian's Python, which has python3-pyatspi (not one from a version manager).
+/usr/bin/python3 "$here/scripts/a11y-listener.py" 25 --dump > "$log" 2>&1 &
 listener=$!
-until grep -q listening "$log" 2>/dev/null; do sleep 0.2; done
+until grep -q listening "$log" 2>/dev/null; do
+    kill -0 $listener 2>/dev/null || { cat "$log" >&2; exit 1; }
+    sleep 0.2
+done
 
 # No network: the server document is asked for at a closed loopback port.
 HOME=$home VTINST_SERVER_URL=http://127.0.0.1:9/api/v2/installer "$program" \

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints what a screen reader hears from the installer: focus moves (with
 the focused widget's name and description), alerts and name changes of the
 status line. Run by a11y-check.sh; ends after the given number of seconds."""
@@ -49,7 +49,7 @@ def dump(accessible, depth=0):
 def dump_installer():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and "vantor" in (app.name or "").lower():
+        if app is not None and app.name == "VovezuvIzodedaro":
             print("--- AT-SPI tree", flush=True)
             dump(app)
     return False

@@ -48,21 +48,40 @@ HomePanel::HomePanel(QWidget *parent)
 
 void HomePanel::showOnly(Control control)
 {
-    m_upgradeButton->setVisible(control == UpgradeButton);
-    m_okButton->setVisible(control == OkButton);
-    m_progressBar->setVisible(control == ProgressBar);
-    // A result is read, then acknowledged with OK: the keyboard is there.
-    // Back at the start, it is on the button that starts again.
-    if (!isVisible())
-        return;
-    if (control == OkButton)
+    // The control shown takes the focus before the others hide: hiding a
+    // focused button would pass the focus on to the wizard's button below,
+    // and a screen reader would speak that.
+    const QList<QPair<QWidget *, Control>> controls = {{m_upgradeButton, UpgradeButton},
+                                                       {m_okButton, OkButton},
+                                                       {m_progressBar, ProgressBar}};
+    for (const auto &[widget, which] : controls) {
+        if (which != control)
+            continue;
+        widget->show();
+        if (isVisible())
+            widget->setFocus();
+    }
+    for (const auto &[widget, which] : controls) {
+        if (which != control)
+            widget->hide();
+    }
+}
+
+void HomePanel::focusControl()
+{
+    // Not the wizard's button below, where Return would open the wizard.
+    if (!m_okButton->isHidden())
         m_okButton->setFocus();
-    else if (control == UpgradeButton)
+    else if (!m_progressBar->isHidden())
+        m_progressBar->setFocus();
+    else if (!m_upgradeButton->isHidden())
         m_upgradeButton->setFocus();
 }
 
 void HomePanel::showResult(const QString &result)
 {
+    // The keyboard moves to OK with the result: Orca speaks a focused
+    // button's name and description.
     m_okButton->setAccessibleDescription(result);
     showOnly(OkButton);
 }

@@ -21,9 +21,11 @@ public:
 
     // Shows that control in the shared place and hides the other two.
     void showOnly(Control control);
-    // Shows OK for a result and gives it the keyboard focus; a screen reader
-    // reads the result with the button.
+    // Shows OK for a result; a screen reader reads the result with it.
     void showResult(const QString &result);
+    // Gives the keyboard focus to the control that is shown: OK after a
+    // result, the progress bar while writing, else the upgrade button.
+    void focusControl();
     void hideUpgradeButton();
     void setProgress(int percent);
     // Names the board the chosen firmware is for under the status line,

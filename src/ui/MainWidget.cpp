@@ -5,7 +5,6 @@
 #include "PanelContainer.h"
 #include "Pictures.h"
 
-#include <QAccessible>
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
@@ -113,12 +112,6 @@ void MainWidget::showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString
         break;
     }
     m_panelContainer->onFwUpgradeInfo(type, text);
-    // The result is spoken: the keyboard moves to OK, which carries it, and
-    // screen readers that take alerts hear it at once.
-    if (type == vtinst::SUCCESS || type == vtinst::ERROR) {
-        QAccessibleEvent alert(m_statusLabel, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
 }
 
 void MainWidget::showFailureSign(bool shown)

@@ -34,6 +34,7 @@ public slots:
     void onFirmwareFilenameChanged(const QString &fileName);
 
 private:
+    void showPanel(QWidget *panel);
     void connectSignals();
 
     LandingPanel *m_landingPanel;
