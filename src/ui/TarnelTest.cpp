@@ -36,7 +36,8 @@ TarnelTest::TarnelTest(QWidget *parent)
                              this);
     m_logo->setDescription(tr("Holmora"));
 
-    m_layout->addWidget(m_pages, 0, 0, Qt::AlignCenter);
+    // The pages take the whole width: a title wraps only where it must.
+    m_layout->addWidget(m_pages, 0, 0, Qt::AlignVCenter);
     m_layout->addWidget(m_logo, 1, 0);
 
     connect(m_introPage->m_startButton, &QPushButton::clicked, m_pages, [this] {
