@@ -1,7 +1,8 @@
 // ui-preview STATE [OUTPUT.png]
 // Shows the main window in STATE; with OUTPUT, saves a grab of the window
 // and quits instead. The reports are the robot's own texts; the window shows
-// them as the program does, in the language of the system (LANG, LANGUAGE).
+// them as the program does, in the language of the system (LANG, LANGUAGE)
+// or of the .qm file that UI_PREVIEW_TRANSLATION names.
 #include "MainWidget.h"
 #include "MainWindow.h"
 #include "PanelContainer.h"
@@ -21,11 +22,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(vtinst::version));
     app.setStyleSheet(vtinst::programStyleSheet());
+    // UI_PREVIEW_TRANSLATION names a .qm file to show instead, e.g.
+    // ":/i18n/vantor-installer_pseudo.qm" or a translator's own build.
     QTranslator translator;
-    if (translator.load(QLocale::system(),
-                        QStringLiteral("vantor-installer"),
-                        QStringLiteral("_"),
-                        QStringLiteral(":/i18n")))
+    const QString chosen = qEnvironmentVariable("UI_PREVIEW_TRANSLATION");
+    const bool loaded = chosen.isEmpty() ? translator.load(QLocale::system(),
+                                                           QStringLiteral("vantor-installer"),
+                                                           QStringLiteral("_"),
+                                                           QStringLiteral(":/i18n"))
+                                         : translator.load(chosen);
+    if (loaded)
         app.installTranslator(&translator);
 
     MainWindow window;
