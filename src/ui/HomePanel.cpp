@@ -48,21 +48,31 @@ HomePanel::HomePanel(QWidget *parent)
 
 void HomePanel::showOnly(Control control)
 {
+    QWidget *shown = nullptr;
+    switch (control) {
+    case UpgradeButton:
+        shown = m_upgradeButton;
+        break;
+    case OkButton:
+        shown = m_okButton;
+        break;
+    case ProgressBar:
+        shown = m_progressBar;
+        break;
+    case NoControl:
+        break;
+    }
     // The control shown takes the focus before the others hide: hiding a
     // focused button would pass the focus on to the wizard's button below,
     // and a screen reader would speak that.
-    const QList<QPair<QWidget *, Control>> controls = {{m_upgradeButton, UpgradeButton},
-                                                       {m_okButton, OkButton},
-                                                       {m_progressBar, ProgressBar}};
-    for (const auto &[widget, which] : controls) {
-        if (which != control)
-            continue;
-        widget->show();
+    if (shown) {
+        shown->show();
         if (isVisible())
-            widget->setFocus();
+            shown->setFocus();
     }
-    for (const auto &[widget, which] : controls) {
-        if (which != control)
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_upgradeButton, m_okButton, m_progressBar}) {
+        if (widget != shown)
             widget->hide();
     }
 }
