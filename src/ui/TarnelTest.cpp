@@ -51,6 +51,8 @@ TarnelTest::TarnelTest(QWidget *parent)
             this,
             [this](vtinst::BinaryVersion version) {
                 m_pages->setCurrentWidget(m_resultPage);
+                // The keyboard is on OK, which closes the wizard.
+                m_resultPage->m_okButton->setFocus();
                 emit firmwareVersionChosen(version);
             });
     connect(m_questionPage,

@@ -327,6 +327,8 @@ void TestTarnelTest::drawingsAnswerOnceShown()
     QTest::keyClick(cutout, Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).value<vtinst::BinaryVersion>(), vtinst::PERILO);
+    // The result is read, and OK closes the wizard.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("tarnel-test__ok-btn"));
 }
 
 void TestTarnelTest::drawings_data()
