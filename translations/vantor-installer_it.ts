@@ -5,109 +5,109 @@
     <name>AltTarnelPanel</name>
     <message>
         <source>Choose your Tarnel version</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la tua versione di Tarnel</translation>
     </message>
     <message>
         <source>Tilsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilsor</translation>
     </message>
     <message>
         <source>Tilsor board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda Tilsor</translation>
     </message>
     <message>
         <source>Perilo board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda Perilo</translation>
     </message>
     <message>
         <source>Perilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Perilo</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>A firmware upgrade is running; the dropped file is not uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un aggiornamento del firmware: il file trascinato non verrà caricato.</translation>
     </message>
     <message>
         <source>The installer&apos;s files are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I file del programma di installazione sono in %1</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>ultima versione</translation>
     </message>
     <message>
         <source>Other boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre schede</translation>
     </message>
     <message>
         <source>Holmora web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web di Holmora</translation>
     </message>
 </context>
 <context>
     <name>HomePanel</name>
     <message>
         <source>Upgrade Robot&apos;s Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna il firmware del robot</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>What&apos;s my Tarnel version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale versione di Tarnel ho?</translation>
     </message>
     <message>
         <source>Firmware upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento del caricamento del firmware</translation>
     </message>
     <message>
         <source>Firmware for the %1 board</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware per la scheda %1</translation>
     </message>
     <message>
         <source>Firmware from your own file</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware da un tuo file</translation>
     </message>
 </context>
 <context>
     <name>Installer</name>
     <message>
         <source>Another installer is running. Close it, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è già un altro programma di installazione aperto. Chiudilo e riprova.</translation>
     </message>
 </context>
 <context>
     <name>LandingPanel</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Download on the App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica dall&apos;App Store</translation>
     </message>
     <message>
         <source>Get it on Google Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile su Google Play</translation>
     </message>
 </context>
 <context>
@@ -115,148 +115,146 @@
     <message>
         <source>This Installer version will only work
 with the new application – Ravelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione del programma di installazione
+funziona solo con la nuova app – Ravelo.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Preparing for firmware upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;aggiornamento del firmware...</translation>
     </message>
     <message>
         <source>Uploading: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento: %1%</translation>
     </message>
     <message>
         <source>Vantor robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot Vantor</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Zarirar Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di installazione Zarirar</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file sconosciuto</translation>
     </message>
     <message>
         <source>The file you have dropped into the window hasn&apos;t been recognized as a Vantor Firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file che hai trascinato nella finestra non sembra un firmware di Vantor.</translation>
     </message>
     <message>
         <source>Do you still want to upload this file to the robot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi caricare lo stesso questo file sul robot?</translation>
     </message>
 </context>
 <context>
     <name>TarnelTest</name>
     <message>
         <source>What&apos;s my Tarnel version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale versione di Tarnel ho?</translation>
     </message>
     <message>
         <source>Holmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Holmora</translation>
     </message>
 </context>
 <context>
     <name>TarnelTestPage1</name>
     <message>
         <source>How to differentiate between Tarnel versions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come capire quale versione di Tarnel hai?</translation>
     </message>
     <message numerus="yes">
         <source>The following simple test will allow us to understand which version of the Tarnel you have and choose appropriate update. In this test you will choose between %n versions of the Tarnel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Con questo semplice test capiremo quale versione di Tarnel hai e potremo scegliere l&apos;aggiornamento giusto. Nel test vedrai %n versione di Tarnel.</numerusform><numerusform>Con questo semplice test capiremo quale versione di Tarnel hai e potremo scegliere l&apos;aggiornamento giusto. Nel test sceglierai tra %n versioni di Tarnel.</numerusform></translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia il test</translation>
     </message>
 </context>
 <context>
     <name>TarnelTestPage2</name>
     <message>
         <source>Select the appropriate board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la scheda giusta</translation>
     </message>
     <message>
         <source>Does your board have a cutout (marked with red border)?</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua scheda ha un incavo (segnato con un bordo rosso)?</translation>
     </message>
     <message>
         <source>My board has a cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia scheda ha un incavo</translation>
     </message>
     <message>
         <source>My board doesn&apos;t have a cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia scheda non ha l&apos;incavo</translation>
     </message>
     <message>
         <source>My board has no insulation</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia scheda non ha l&apos;isolante</translation>
     </message>
     <message>
         <source>My board has insulation</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia scheda ha l&apos;isolante</translation>
     </message>
     <message>
         <source>Does your board have plastic insulation (marked with red border)?</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua scheda ha un isolante di plastica (segnato con un bordo rosso)?</translation>
     </message>
 </context>
 <context>
     <name>TarnelTestPage3</name>
     <message>
         <source>Your Tarnel model is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo modello di Tarnel è %1</translation>
     </message>
     <message>
         <source>Thank you for completing the test, now you&apos;ll be able to install the correct firmware version for your Tarnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver fatto il test! Ora potrai installare la versione giusta del firmware per la tua scheda Tarnel.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your Tarnel model version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua versione di Tarnel è %1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>New Installer version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione del programma di installazione.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Forse più tardi</translation>
     </message>
     <message>
         <source>New Installer version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione del programma di installazione (%1).</translation>
     </message>
 </context>
 </TS>

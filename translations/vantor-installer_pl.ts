@@ -5,109 +5,109 @@
     <name>AltTarnelPanel</name>
     <message>
         <source>Choose your Tarnel version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wersję swojej płytki Tarnel</translation>
     </message>
     <message>
         <source>Tilsor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilsor</translation>
     </message>
     <message>
         <source>Tilsor board</source>
-        <translation type="unfinished"></translation>
+        <translation>Płytka Tilsor</translation>
     </message>
     <message>
         <source>Perilo board</source>
-        <translation type="unfinished"></translation>
+        <translation>Płytka Perilo</translation>
     </message>
     <message>
         <source>Perilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Perilo</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>A firmware upgrade is running; the dropped file is not uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa już aktualizacja oprogramowania, więc twój plik nie zostanie wgrany.</translation>
     </message>
     <message>
         <source>The installer&apos;s files are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki instalatora są w folderze %1</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>najnowsza wersja</translation>
     </message>
     <message>
         <source>Other boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne płytki</translation>
     </message>
     <message>
         <source>Holmora web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa firmy Holmora</translation>
     </message>
 </context>
 <context>
     <name>HomePanel</name>
     <message>
         <source>Upgrade Robot&apos;s Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj oprogramowanie robota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>What&apos;s my Tarnel version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaką mam wersję płytki Tarnel?</translation>
     </message>
     <message>
         <source>Firmware upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp wgrywania oprogramowania</translation>
     </message>
     <message>
         <source>Firmware for the %1 board</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie dla płytki %1</translation>
     </message>
     <message>
         <source>Firmware from your own file</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie z twojego pliku</translation>
     </message>
 </context>
 <context>
     <name>Installer</name>
     <message>
         <source>Another installer is running. Close it, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa już inny instalator. Zamknij go i spróbuj jeszcze raz.</translation>
     </message>
 </context>
 <context>
     <name>LandingPanel</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Download on the App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z App Store</translation>
     </message>
     <message>
         <source>Get it on Google Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z Google Play</translation>
     </message>
 </context>
 <context>
@@ -115,149 +115,150 @@
     <message>
         <source>This Installer version will only work
 with the new application – Ravelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja instalatora działa tylko
+z nową aplikacją – Ravelo.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Preparing for firmware upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowuję aktualizację oprogramowania...</translation>
     </message>
     <message>
         <source>Uploading: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wgrywanie: %1%</translation>
     </message>
     <message>
         <source>Vantor robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot Vantor</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Zarirar Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalator Zarirar</translation>
     </message>
     <message>
         <source>Unknown file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany format pliku</translation>
     </message>
     <message>
         <source>The file you have dropped into the window hasn&apos;t been recognized as a Vantor Firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik przeciągnięty do okna nie został rozpoznany jako oprogramowanie robota Vantor.</translation>
     </message>
     <message>
         <source>Do you still want to upload this file to the robot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy mimo to chcesz wgrać ten plik do robota?</translation>
     </message>
 </context>
 <context>
     <name>TarnelTest</name>
     <message>
         <source>What&apos;s my Tarnel version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaką mam wersję płytki Tarnel?</translation>
     </message>
     <message>
         <source>Holmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Holmora</translation>
     </message>
 </context>
 <context>
     <name>TarnelTestPage1</name>
     <message>
         <source>How to differentiate between Tarnel versions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak rozpoznać wersję płytki Tarnel?</translation>
     </message>
     <message numerus="yes">
         <source>The following simple test will allow us to understand which version of the Tarnel you have and choose appropriate update. In this test you will choose between %n versions of the Tarnel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ten prosty test pomoże nam sprawdzić, jaką wersję płytki Tarnel masz, i wybrać dla niej odpowiednią aktualizację. W tym teście do wyboru będzie %n wersja płytki Tarnel.</numerusform>
+            <numerusform>Ten prosty test pomoże nam sprawdzić, jaką wersję płytki Tarnel masz, i wybrać dla niej odpowiednią aktualizację. W tym teście do wyboru będą %n wersje płytki Tarnel.</numerusform>
+            <numerusform>Ten prosty test pomoże nam sprawdzić, jaką wersję płytki Tarnel masz, i wybrać dla niej odpowiednią aktualizację. W tym teście do wyboru będzie %n wersji płytki Tarnel.</numerusform>
         </translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij test</translation>
     </message>
 </context>
 <context>
     <name>TarnelTestPage2</name>
     <message>
         <source>Select the appropriate board</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz właściwą płytkę</translation>
     </message>
     <message>
         <source>Does your board have a cutout (marked with red border)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy twoja płytka ma wycięcie (w czerwonej ramce)?</translation>
     </message>
     <message>
         <source>My board has a cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja płytka ma wycięcie</translation>
     </message>
     <message>
         <source>My board doesn&apos;t have a cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja płytka nie ma wycięcia</translation>
     </message>
     <message>
         <source>My board has no insulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja płytka nie ma izolacji</translation>
     </message>
     <message>
         <source>My board has insulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja płytka ma izolację</translation>
     </message>
     <message>
         <source>Does your board have plastic insulation (marked with red border)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy twoja płytka ma plastikową izolację (w czerwonej ramce)?</translation>
     </message>
 </context>
 <context>
     <name>TarnelTestPage3</name>
     <message>
         <source>Your Tarnel model is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój model płytki Tarnel to %1</translation>
     </message>
     <message>
         <source>Thank you for completing the test, now you&apos;ll be able to install the correct firmware version for your Tarnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za wykonanie testu! Teraz możesz zainstalować właściwą wersję oprogramowania dla swojej płytki Tarnel.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your Tarnel model version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja wersja płytki Tarnel to %1</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
         <source>New Installer version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja instalatora.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Może później</translation>
     </message>
     <message>
         <source>New Installer version (%1) is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja instalatora (%1).</translation>
     </message>
 </context>
 </TS>
