@@ -20,12 +20,15 @@ esac
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-serialport-dev qt6-image-formats-plugins libgl-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     xvfb xauth
 )
-# The simulated board, the tests' HTTPS server, the desktop file checks and
-# the Debian package.
+# The simulated board, the tests' HTTPS server, the desktop file checks, the
+# Debian package and the accessibility check.
 if [ $mode != program ]; then
     packages+=(zlib1g-dev openssl desktop-file-utils appstream dpkg-dev file)
+    # scripts/a11y-check.sh: the accessibility bus, a listener and a keyboard.
+    packages+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
 fi
 
 missing=()

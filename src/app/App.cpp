@@ -18,8 +18,11 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QResource>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -56,6 +59,8 @@ App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     : QApplication(argc, argv)
 {
     setDesktopFileName(QString::fromUtf8(vtinst::settings::appId));
+    // Every text is translated when it is made: before any widget exists.
+    loadTranslations();
     m_robot = new Robot(this, config);
     // The installer sends its request for the server document right away.
     m_installer = new Installer(m_robot, this, config);
@@ -119,6 +124,10 @@ void App::connectSignals()
             &Robot::fwFilenameChanged,
             mainWidget->footer(),
             &Footer::onFirmwareFilenameChanged);
+    connect(m_robot,
+            &Robot::fwFilenameChanged,
+            panelContainer,
+            &PanelContainer::onFirmwareFilenameChanged);
     connect(this, &QGuiApplication::lastWindowClosed, this, &App::onLastWindowClosed);
 }
 
@@ -151,12 +160,11 @@ void App::onCustomUploadRequest(const QString &filename)
     // A second tool on the same port would corrupt the flash; the running
     // upgrade also keeps the firmware choice it started with.
     if (m_robot->isUploading()) {
-        const QString refused = QStringLiteral(
-            "A firmware upgrade is running; the dropped file is not uploaded.");
-        qWarning("%s", qUtf8Printable(refused));
+        qWarning("A firmware upgrade is running; the dropped file is not uploaded.");
         // Progress reports replace the status text several times a second;
         // a note stays under each of them until the upload has its result.
-        m_mainWindow->mainWidget()->setStatusNote(refused);
+        m_mainWindow->mainWidget()->setStatusNote(
+            tr("A firmware upgrade is running; the dropped file is not uploaded."));
         return;
     }
     // The tool has ended and its result waits for OK: the new file is a new
@@ -185,7 +193,7 @@ void App::openAppData()
     qWarning("Couldn't open the data directory in a file manager; it is %s",
              qUtf8Printable(QDir::toNativeSeparators(path)));
     m_mainWindow->mainWidget()->setStatusText(
-        QStringLiteral("The installer's files are in %1").arg(QDir::toNativeSeparators(path)));
+        tr("The installer's files are in %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void App::onLastWindowClosed()
@@ -266,6 +274,36 @@ void App::setupLogging()
 {
     qInstallMessageHandler(messageHandler);
     qInfo("Logging has been set up.");
+}
+
+void App::loadTranslations()
+{
+    // QLocale::system() follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    const QLocale locale = QLocale::system();
+    qInfo("User interface languages: %s", qUtf8Printable(locale.uiLanguages().join(u',')));
+    auto *program = new QTranslator(this);
+    if (program->load(locale,
+                      QStringLiteral("vantor-installer"),
+                      QStringLiteral("_"),
+                      QStringLiteral(":/i18n"))) {
+        installTranslator(program);
+        qInfo("Loaded the translation %s.", qUtf8Printable(program->filePath()));
+    } else {
+        qInfo("No translation for these languages; the texts stay English.");
+        return;
+    }
+    // Qt's own texts (the context menu of a text, standard buttons), where
+    // the system has them installed.
+    auto *qt = new QTranslator(this);
+    if (qt->load(locale,
+                 QStringLiteral("qtbase"),
+                 QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(qt);
+        qInfo("Loaded Qt's translation %s.", qUtf8Printable(qt->filePath()));
+    } else {
+        qInfo("Qt's own translation for these languages is not installed.");
+    }
 }
 
 void App::loadStyleSheet()

@@ -87,8 +87,7 @@ void Installer::startFirmwareUpgrade()
         qWarning("Another installer (process %lld) is writing firmware; this upgrade writes "
                  "nothing.",
                  pid);
-        emit upgradeRefused(
-            QStringLiteral("Another installer is running. Close it, then try again."));
+        emit upgradeRefused(tr("Another installer is running. Close it, then try again."));
         return;
     }
 

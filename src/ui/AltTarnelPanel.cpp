@@ -47,17 +47,17 @@ void AltTarnelPanel::setVisible(bool visible)
 
 void AltTarnelPanel::build()
 {
-    m_titleLabel = newCaption(QStringLiteral("Choose your Tarnel version"), this);
-    m_tilsorLabel = newCaption(QStringLiteral("Tilsor"), this);
+    m_titleLabel = newCaption(tr("Choose your Tarnel version"), this);
+    m_tilsorLabel = newCaption(tr("Tilsor"), this);
     m_tilsorButton = newBoardButton(QStringLiteral(":/assets/tilsor.png"),
                                     QStringLiteral("tilsor-btn"),
-                                    QStringLiteral("Tilsor board"),
+                                    tr("Tilsor board"),
                                     this);
     m_periloButton = newBoardButton(QStringLiteral(":/assets/perilo.png"),
                                     QStringLiteral("perilo-btn"),
-                                    QStringLiteral("Perilo board"),
+                                    tr("Perilo board"),
                                     this);
-    m_periloLabel = newCaption(QStringLiteral("Perilo"), this);
+    m_periloLabel = newCaption(tr("Perilo"), this);
 
     m_layout->addWidget(m_titleLabel, 0, 0, 1, 5, Qt::AlignHCenter);
     m_layout->addWidget(m_tilsorLabel, 1, 0, Qt::AlignRight);

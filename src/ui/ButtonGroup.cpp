@@ -19,9 +19,13 @@ ButtonGroup::ButtonGroup(const QString &leftImagePath,
                                    QStringLiteral("tarnel-right"),
                                    this,
                                    &drawingSize);
-    // A drawing gives the same answer as the caption under it.
+    // A drawing gives the same answer as the caption under it. Tab passes
+    // over the drawings, so a screen reader speaks each answer once; a
+    // click still focuses them.
     m_leftImage->setDescription(leftCaption);
     m_rightImage->setDescription(rightCaption);
+    m_leftImage->setFocusPolicy(Qt::ClickFocus);
+    m_rightImage->setFocusPolicy(Qt::ClickFocus);
     m_leftButton = new Button(leftCaption, QStringLiteral("tarnel-left-btn"), this);
     m_rightButton = new Button(rightCaption, QStringLiteral("tarnel-right-btn"), this);
 

@@ -30,8 +30,8 @@ Dialog::Dialog(QWidget *parent,
     m_questionLabel->setWordWrap(true);
     m_questionLabel->setAlignment(Qt::AlignHCenter);
 
-    m_yesButton = new Button(QStringLiteral("Yes"), QStringLiteral("yes-button"), this);
-    m_noButton = new Button(QStringLiteral("No"), QStringLiteral("no-button"), this);
+    m_yesButton = new Button(tr("Yes"), QStringLiteral("yes-button"), this);
+    m_noButton = new Button(tr("No"), QStringLiteral("no-button"), this);
     // "Yes" does something that cannot be undone (writing a file the
     // program does not recognise to the board): Return and Escape answer
     // "No", and "Yes" takes a deliberate Tab or click.

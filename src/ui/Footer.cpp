@@ -15,15 +15,15 @@ Footer::Footer(QWidget *parent)
     , m_versionLabel(new QLabel(QCoreApplication::applicationVersion(), this))
     , m_holmoraLogo(
           new ImageButton(QStringLiteral(":/assets/logo.png"), QStringLiteral("holmora-logo"), this))
-    , m_fwVersionLabel(new QLabel(QStringLiteral("latest"), this))
-    , m_altTarnelButton(new QPushButton(QStringLiteral("Other boards"), this))
+    , m_fwVersionLabel(new QLabel(tr("latest"), this))
+    , m_altTarnelButton(new QPushButton(tr("Other boards"), this))
 {
     setObjectName(QStringLiteral("footer"));
     m_versionLabel->setObjectName(QStringLiteral("version-label"));
     m_fwVersionLabel->setObjectName(QStringLiteral("fw-version-label"));
     // A file name is the user's or the server's text, shown as typed.
     m_fwVersionLabel->setTextFormat(Qt::PlainText);
-    m_holmoraLogo->setDescription(QStringLiteral("Holmora web site"));
+    m_holmoraLogo->setDescription(tr("Holmora web site"));
     // A firmware path can be far wider than the fixed-size window: it must
     // not widen the footer, and the end of the path (the file) stays visible.
     m_fwVersionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

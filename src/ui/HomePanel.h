@@ -4,6 +4,7 @@
 
 class Button;
 class QGridLayout;
+class QLabel;
 class QProgressBar;
 
 // The upgrade page: the upgrade button, the OK button and the progress bar
@@ -20,8 +21,16 @@ public:
 
     // Shows that control in the shared place and hides the other two.
     void showOnly(Control control);
+    // Shows OK for a result; a screen reader reads the result with it.
+    void showResult(const QString &result);
+    // Gives the keyboard focus to the control that is shown: OK after a
+    // result, the progress bar while writing, else the upgrade button.
+    void focusControl();
     void hideUpgradeButton();
     void setProgress(int percent);
+    // Names the board the chosen firmware is for under the status line,
+    // unless it is the usual Tarnel firmware.
+    void onFirmwareFilenameChanged(const QString &fileName);
 
 signals:
     void upgradeClicked();
@@ -30,6 +39,7 @@ signals:
 
 private:
     QGridLayout *m_layout;
+    QLabel *m_firmwareLabel;
     Button *m_upgradeButton;
     Button *m_okButton;
     QProgressBar *m_progressBar;

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 
 ImageButton::ImageButton(const QString &imagePath,
@@ -24,4 +25,15 @@ void ImageButton::setDescription(const QString &text)
 {
     setAccessibleName(text);
     setToolTip(text);
+}
+
+void ImageButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && isVisible() && isEnabled()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -18,4 +18,9 @@ public:
 
     // What the picture shows, for screen readers and as its tooltip.
     void setDescription(const QString &text);
+
+protected:
+    // Return and Enter press a focused picture, as Space does, while it is
+    // shown.
+    void keyPressEvent(QKeyEvent *event) override;
 };

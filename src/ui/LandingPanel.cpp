@@ -17,17 +17,22 @@ LandingPanel::LandingPanel(QWidget *parent)
     , m_androidButton(new ImageButton(QStringLiteral(":/assets/android-store.png"),
                                       QStringLiteral("android-button"),
                                       this))
-    , m_okButton(new Button(QStringLiteral("OK"), QStringLiteral("landing-ok-button"), this))
+    , m_okButton(new Button(tr("OK"), QStringLiteral("landing-ok-button"), this))
 {
     setObjectName(QStringLiteral("landing-panel"));
-    m_iosButton->setDescription(QStringLiteral("Download on the App Store"));
-    m_androidButton->setDescription(QStringLiteral("Get it on Google Play"));
+    m_iosButton->setDescription(tr("Download on the App Store"));
+    m_androidButton->setDescription(tr("Get it on Google Play"));
 
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(40);
     m_layout->addWidget(m_iosButton, 0, 0, Qt::AlignRight | Qt::AlignTop);
     m_layout->addWidget(m_androidButton, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     m_layout->addWidget(m_okButton, 1, 0, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
+
+    // The keyboard starts on OK, the way on; the store badges come after it.
+    setTabOrder(m_okButton, m_iosButton);
+    setTabOrder(m_iosButton, m_androidButton);
+    m_okButton->setFocus();
 
     connect(m_okButton, &QPushButton::clicked, this, &LandingPanel::emitOKBtnClicked);
     connect(m_iosButton, &QPushButton::clicked, this, &LandingPanel::onIosBtnClicked);

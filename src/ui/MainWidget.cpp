@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 MainWidget::MainWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -20,9 +22,10 @@ MainWidget::MainWidget(QWidget *parent)
     m_robotImage->setObjectName(QStringLiteral("vantor-image"));
     m_robotImage->setPixmap(loadPicture(QStringLiteral(":/assets/vantor.png")));
     m_robotImage->setScaledContents(true);
+    m_robotImage->setAccessibleName(tr("Vantor robot"));
 
-    m_statusLabel = new Label(QStringLiteral("This Installer version will only work\n"
-                                             "with the new application \u2013 Ravelo."),
+    m_statusLabel = new Label(tr("This Installer version will only work\n"
+                                 "with the new application \u2013 Ravelo."),
                               this);
     m_statusLabel->setObjectName(QStringLiteral("status-label"));
     m_statusLabel->setClassName(QStringLiteral("info"));
@@ -31,6 +34,13 @@ MainWidget::MainWidget(QWidget *parent)
     m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // A failure is told by a sign as well as by the red text; the sign is
+    // placed on the line by hand, before its first line of text.
+    m_failureSign = new QLabel(QStringLiteral("\u26a0"), m_statusLabel);
+    m_failureSign->setObjectName(QStringLiteral("failure-sign"));
+    m_failureSign->setAccessibleName(tr("Failed"));
+    m_failureSign->hide();
 
     m_panelContainer = new PanelContainer(this);
     m_footer = new Footer(this);
@@ -50,8 +60,10 @@ void MainWidget::setStatusText(const QString &text)
     // Setting a class re-polishes every widget of the application; progress
     // sets a new text several times a second, so the class is set only when
     // it changes.
-    if (m_statusLabel->className() != QLatin1String("info"))
+    if (m_statusLabel->className() != QLatin1String("info")) {
         m_statusLabel->setClassName(QStringLiteral("info"));
+        showFailureSign(false);
+    }
     m_statusText = text;
     const QString shown = m_statusNote.isEmpty() ? text : text + QLatin1Char('\n') + m_statusNote;
     m_statusLabel->setText(shown);
@@ -72,10 +84,10 @@ void MainWidget::showInstallerStatus(vtinst::InstallerStatus status)
     m_installerStatus = status;
     switch (status) {
     case vtinst::READY:
-        setStatusText(QStringLiteral("Ready"));
+        setStatusText(tr("Ready"));
         break;
     case vtinst::UPGRADING_FIRMWARE:
-        setStatusText(QStringLiteral("Preparing for firmware upgrade..."));
+        setStatusText(tr("Preparing for firmware upgrade..."));
         break;
     default:
         break;
@@ -91,14 +103,39 @@ void MainWidget::showUpgradeReport(vtinst::FwUpgradeInfoType type, const QString
         setStatusText(text);
         break;
     case vtinst::PROGRESS:
-        setStatusText(QStringLiteral("Uploading: ") + text + QStringLiteral("%"));
+        setStatusText(tr("Uploading: %1%").arg(text));
         break;
     case vtinst::ERROR:
         setStatusText(text);
         m_statusLabel->setClassName(QStringLiteral("error"));
+        showFailureSign(true);
         break;
     }
     m_panelContainer->onFwUpgradeInfo(type, text);
+}
+
+void MainWidget::showFailureSign(bool shown)
+{
+    // The line keeps its text centred and leaves the sign's width free on
+    // both sides; the sign stands just before the first line.
+    const int room = shown ? m_failureSign->sizeHint().width() + 6 : 0;
+    m_statusLabel->setContentsMargins(room, 0, room, 0);
+    m_failureSign->setVisible(shown);
+    if (shown)
+        placeFailureSign();
+}
+
+void MainWidget::placeFailureSign()
+{
+    // The style sheet's font, also before the window is first shown.
+    m_statusLabel->ensurePolished();
+    m_failureSign->ensurePolished();
+    const QRect line = m_statusLabel->contentsRect();
+    const int firstLine = m_statusLabel->fontMetrics().horizontalAdvance(
+        m_statusLabel->text().section(u'\n', 0, 0));
+    const int left = line.center().x() - std::min(firstLine, line.width()) / 2;
+    const QSize size = m_failureSign->sizeHint();
+    m_failureSign->setGeometry(QRect(QPoint(left - size.width() - 6, line.top()), size));
 }
 
 PanelContainer *MainWidget::panelContainer() const
@@ -120,6 +157,8 @@ void MainWidget::resizeEvent(QResizeEvent *event)
     const QMargins margins = m_layout->contentsMargins();
     m_statusLabel->setFixedWidth(event->size().width() - margins.left() - margins.right());
     QWidget::resizeEvent(event);
+    if (!m_failureSign->isHidden())
+        placeFailureSign();
 }
 
 void MainWidget::onPanelChanged(vtinst::Panel panel)
@@ -128,7 +167,7 @@ void MainWidget::onPanelChanged(vtinst::Panel panel)
     case vtinst::HOME:
         // Mid-upgrade the line keeps the upgrade's own report.
         if (!isUpgrading())
-            setStatusText(QStringLiteral("Ready"));
+            setStatusText(tr("Ready"));
         break;
     case vtinst::ALT_TARNEL:
         setStatusText(QString());

@@ -44,12 +44,15 @@ protected:
 
 private:
     bool isUpgrading() const { return m_installerStatus == vtinst::UPGRADING_FIRMWARE; }
+    void showFailureSign(bool shown);
+    void placeFailureSign();
 
     QGridLayout *m_layout;
     PanelContainer *m_panelContainer;
     Footer *m_footer;
     QLabel *m_robotImage;
     Label *m_statusLabel;
+    QLabel *m_failureSign;
     vtinst::InstallerStatus m_installerStatus = vtinst::LOADING;
     QString m_statusText;
     QString m_statusNote;

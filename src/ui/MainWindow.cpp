@@ -40,7 +40,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     resize(640, 480);
     setFixedSize(size());
-    setWindowTitle(QStringLiteral("Zarirar Installer"));
+    setWindowTitle(tr("Zarirar Installer"));
     setWindowIcon(robotIcon());
 
     m_mainWidget = new MainWidget(this);
@@ -132,10 +132,10 @@ void MainWindow::dropEvent(QDropEvent *event)
         emit customUploadRequested(file.fileName);
     } else {
         Dialog question(this,
-                        QStringLiteral("Unknown file format"),
-                        QStringLiteral("The file you have dropped into the window hasn't been "
-                                       "recognized as a Vantor Firmware."),
-                        QStringLiteral("Do you still want to upload this file to the robot?"));
+                        tr("Unknown file format"),
+                        tr("The file you have dropped into the window hasn't been "
+                           "recognized as a Vantor Firmware."),
+                        tr("Do you still want to upload this file to the robot?"));
         if (question.exec() == QDialog::Accepted)
             emit customUploadRequested(file.fileName);
     }

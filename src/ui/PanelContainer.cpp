@@ -4,6 +4,7 @@
 #include "HomePanel.h"
 #include "LandingPanel.h"
 
+#include <QApplication>
 #include <QDebug>
 
 PanelContainer::PanelContainer(QWidget *parent)
@@ -27,13 +28,13 @@ void PanelContainer::setPanel(vtinst::Panel panel)
 {
     switch (panel) {
     case vtinst::LANDING:
-        setCurrentWidget(m_landingPanel);
+        showPanel(m_landingPanel);
         break;
     case vtinst::HOME:
-        setCurrentWidget(m_homePanel);
+        showPanel(m_homePanel);
         break;
     case vtinst::ALT_TARNEL:
-        setCurrentWidget(m_altTarnelPanel);
+        showPanel(m_altTarnelPanel);
         break;
     default:
         return;
@@ -43,8 +44,33 @@ void PanelContainer::setPanel(vtinst::Panel panel)
 
 void PanelContainer::goToHomePanel()
 {
-    setCurrentWidget(m_homePanel);
+    showPanel(m_homePanel);
     emit panelChanged(vtinst::HOME);
+}
+
+void PanelContainer::showPanel(QWidget *panel)
+{
+    // The stack would hand the focus of the page it hides to the next widget
+    // of the window (the footer's logo) and then to the new page: a screen
+    // reader would speak both. The focus goes straight to the new page.
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusOnPage = focus && currentWidget() && currentWidget()->isAncestorOf(focus);
+    if (focusOnPage)
+        focus->clearFocus();
+    setCurrentWidget(panel);
+    if (!focusOnPage)
+        return;
+    if (panel == m_homePanel) {
+        m_homePanel->focusControl();
+        return;
+    }
+    for (QWidget *next = panel->nextInFocusChain(); panel->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(panel)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PanelContainer::onInstallerStatusChange(vtinst::InstallerStatus status)
@@ -68,7 +94,7 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
     switch (type) {
     case vtinst::SUCCESS:
     case vtinst::ERROR:
-        m_homePanel->showOnly(HomePanel::OkButton);
+        m_homePanel->showResult(text);
         break;
     case vtinst::PROGRESS: {
         // The bar ignores values outside its range and would keep showing
@@ -82,6 +108,11 @@ void PanelContainer::onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString tex
     case vtinst::INFO:
         break;
     }
+}
+
+void PanelContainer::onFirmwareFilenameChanged(const QString &fileName)
+{
+    m_homePanel->onFirmwareFilenameChanged(fileName);
 }
 
 void PanelContainer::connectSignals()

@@ -31,8 +31,10 @@ public slots:
     void goToHomePanel();
     void onInstallerStatusChange(vtinst::InstallerStatus status);
     void onFwUpgradeInfo(vtinst::FwUpgradeInfoType type, QString text);
+    void onFirmwareFilenameChanged(const QString &fileName);
 
 private:
+    void showPanel(QWidget *panel);
     void connectSignals();
 
     LandingPanel *m_landingPanel;

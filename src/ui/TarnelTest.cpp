@@ -17,7 +17,7 @@ TarnelTest::TarnelTest(QWidget *parent)
     setFixedSize(size());
     setModal(true);
     setObjectName(QStringLiteral("tarnel-test"));
-    setWindowTitle(QStringLiteral("What's my Tarnel version?"));
+    setWindowTitle(tr("What's my Tarnel version?"));
     setLayout(m_layout);
 
     m_pages = new QStackedWidget(this);
@@ -34,9 +34,10 @@ TarnelTest::TarnelTest(QWidget *parent)
     m_logo = new ImageButton(QStringLiteral(":/assets/logo.png"),
                              QStringLiteral("holmora-logo"),
                              this);
-    m_logo->setDescription(QStringLiteral("Holmora"));
+    m_logo->setDescription(tr("Holmora"));
 
-    m_layout->addWidget(m_pages, 0, 0, Qt::AlignCenter);
+    // The pages take the whole width: a title wraps only where it must.
+    m_layout->addWidget(m_pages, 0, 0, Qt::AlignVCenter);
     m_layout->addWidget(m_logo, 1, 0);
 
     connect(m_introPage->m_startButton, &QPushButton::clicked, m_pages, [this] {
@@ -50,6 +51,8 @@ TarnelTest::TarnelTest(QWidget *parent)
             this,
             [this](vtinst::BinaryVersion version) {
                 m_pages->setCurrentWidget(m_resultPage);
+                // The keyboard is on OK, which closes the wizard.
+                m_resultPage->m_okButton->setFocus();
                 emit firmwareVersionChosen(version);
             });
     connect(m_questionPage,

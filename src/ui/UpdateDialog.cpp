@@ -19,21 +19,23 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     setSizeGripEnabled(false);
     setObjectName(QStringLiteral("update-dialog"));
     setStyleSheet(qApp->styleSheet());
-    setWindowTitle(QStringLiteral("Update Available"));
+    setWindowTitle(tr("Update Available"));
 
     m_layout = new QGridLayout(this);
     setLayout(m_layout);
 
     // Both rows carry the server's words; markup in them is shown as typed.
-    m_titleLabel = new QLabel(QStringLiteral("New Installer version is available."), this);
+    m_titleLabel = new QLabel(tr("New Installer version is available."), this);
     m_titleLabel->setObjectName(QStringLiteral("update-title-label"));
     m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
     m_overviewLabel = new QLabel(QString(), this);
     m_overviewLabel->setObjectName(QStringLiteral("update-overview-label"));
     m_overviewLabel->setTextFormat(Qt::PlainText);
 
-    m_yesButton = new Button(QStringLiteral("Update"), QStringLiteral("yes-button"), this);
-    m_noButton = new Button(QStringLiteral("Maybe Later"), QStringLiteral("no-button"), this);
+    m_yesButton = new Button(tr("Update"), QStringLiteral("yes-button"), this);
+    m_noButton = new Button(tr("Maybe Later"), QStringLiteral("no-button"), this);
     m_noButton->setStyleSheet(QStringLiteral("#no-button { color: rgba(8, 170, 223, 0.8); } "));
     // "Update" ends the program. The offer can appear right after the user
     // pressed Return on the main window's OK button, so Return (like Escape)
@@ -41,7 +43,7 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     m_noButton->setDefault(true);
     setTabOrder(m_noButton, m_yesButton);
 
-    m_layout->addWidget(m_titleLabel, 0, 0, 1, 2, Qt::AlignCenter);
+    m_layout->addWidget(m_titleLabel, 0, 0, 1, 2);
     m_layout->addWidget(m_overviewLabel, 1, 0, 1, 2, Qt::AlignCenter);
     m_layout->addWidget(m_yesButton, 2, 0);
     m_layout->addWidget(m_noButton, 2, 1);
@@ -63,8 +65,7 @@ void UpdateDialog::setUpdateData(const QJsonObject &installerObj)
 
     qDebug() << installerObj;
 
-    m_titleLabel->setText(QStringLiteral("New Installer version (") + version
-                          + QStringLiteral(") is available."));
+    m_titleLabel->setText(tr("New Installer version (%1) is available.").arg(version));
     m_overviewLabel->setText(message);
 }
 

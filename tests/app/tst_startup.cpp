@@ -4,6 +4,7 @@
 #include "Version.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void existingFilesAreKept();
     void deletedFileIsRestored();
     void programStartsAndLogs();
+    void languageFollowsTheSystem_data();
+    void languageFollowsTheSystem();
     void symlinksAreReplaced();
     void unusableDataDirectoryIsReported_data();
     void unusableDataDirectoryIsReported();
@@ -132,11 +135,15 @@ void TestStartup::deletedFileIsRestored()
     QCOMPARE(readFile(m_dataDir.filePath("boot_app0.bin")), QByteArray(8192, char(0xFF)));
 }
 
-void TestStartup::programStartsAndLogs()
+namespace {
+
+// Starts the program in a new home folder with these variables until its log
+// has the line; returns the log.
+QByteArray runInstallerUntil(const QTemporaryDir &home,
+                             const QMap<QString, QString> &variables,
+                             const QByteArray &line)
 {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkdir("runtime"));
+    QDir(home.path()).mkdir("runtime");
     QFile::setPermissions(home.filePath("runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -146,21 +153,34 @@ void TestStartup::programStartsAndLogs()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // Nothing listens there: the server check fails at once, on loopback.
     env.insert("VTINST_SERVER_URL", "http://127.0.0.1:1/api/v2/installer");
+    for (auto variable = variables.begin(); variable != variables.end(); ++variable)
+        env.insert(variable.key(), variable.value());
 
     QProcess installer;
     installer.setProcessEnvironment(env);
     installer.start(QStringLiteral(INSTALLER_PATH), QStringList());
-    QVERIFY(installer.waitForStarted());
-
-    const QDir dataDir(home.filePath(".local/share/VovezuvIzodedaro"));
-    const QString logPath = dataDir.filePath("run.log");
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(logPath).contains("Loading stylesheet file."), 10000);
+    if (!installer.waitForStarted())
+        return QByteArray();
+    const QString logPath = home.filePath(".local/share/VovezuvIzodedaro/run.log");
+    QDeadlineTimer deadline(10000);
+    while (!readFile(logPath).contains(line) && !deadline.hasExpired())
+        QTest::qWait(50);
     installer.kill();
     installer.waitForFinished();
+    return readFile(logPath);
+}
+
+} // namespace
+
+void TestStartup::programStartsAndLogs()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray log = runInstallerUntil(home, {}, "Loading stylesheet file.");
+    const QDir dataDir(home.filePath(".local/share/VovezuvIzodedaro"));
 
     // The application object builds robot, installer and window, in this
     // order, before it loads the style sheet.
-    const QByteArray log = readFile(logPath);
     QVERIFY(log.startsWith("[ INFO] "));
     const QList<QByteArray> milestones = {
         "src/app/App.cpp:",
@@ -188,6 +208,41 @@ void TestStartup::programStartsAndLogs()
     QStringList expected = supportFiles + firmwareFiles + QStringList{"run.log"};
     expected.sort();
     QCOMPARE(files, expected);
+}
+
+void TestStartup::languageFollowsTheSystem_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language"); // LANGUAGE, the list that comes first
+    QTest::addColumn<QByteArray>("logged");
+
+    QTest::newRow("German") << "de_DE.UTF-8" << QString()
+                            << QByteArray("Loaded the translation :/i18n/vantor-installer_de.qm.");
+    QTest::newRow("LANGUAGE first")
+        << "de_DE.UTF-8"
+        << "fr_FR:de" << QByteArray("Loaded the translation :/i18n/vantor-installer_fr.qm.");
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << QString()
+                            << QByteArray("Loaded the translation :/i18n/vantor-installer_pl.qm.");
+    QTest::newRow("English") << "en_GB.UTF-8" << QString()
+                             << QByteArray("No translation for these languages");
+}
+
+void TestStartup::languageFollowsTheSystem()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, logged);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray log = runInstallerUntil(home,
+                                             {{"LANG", lang},
+                                              {"LC_ALL", ""},
+                                              {"LC_MESSAGES", ""},
+                                              {"LANGUAGE", language}},
+                                             "Main window created.");
+    QVERIFY2(log.contains(logged), log.constData());
+    // Before any widget is made.
+    QVERIFY(log.indexOf(logged) < log.indexOf("Main window created."));
 }
 
 void TestStartup::symlinksAreReplaced()

@@ -33,8 +33,7 @@ private slots:
 
 private:
     // Runs a program to its end; returns its standard output, or fails.
-    static QByteArray run(const QString &program, const QStringList &arguments,
-                          int timeout = 60000);
+    static QByteArray run(const QString &program, const QStringList &arguments, int timeout = 60000);
     // The first compiled Python file or folder below root, or nothing.
     static QString bytecodeIn(const QString &root);
 
@@ -49,7 +48,9 @@ QByteArray TestPackage::run(const QString &program, const QStringList &arguments
     process.start(program, arguments);
     if (!process.waitForFinished(timeout) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        qWarning("%s %s failed:\n%s\n%s", qPrintable(program), qPrintable(arguments.join(' ')),
+        qWarning("%s %s failed:\n%s\n%s",
+                 qPrintable(program),
+                 qPrintable(arguments.join(' ')),
                  process.readAllStandardOutput().constData(),
                  process.readAllStandardError().constData());
         return {};
@@ -59,7 +60,9 @@ QByteArray TestPackage::run(const QString &program, const QStringList &arguments
 
 QString TestPackage::bytecodeIn(const QString &root)
 {
-    QDirIterator it(root, {"__pycache__", "*.pyc"}, QDir::AllEntries | QDir::NoDotAndDotDot,
+    QDirIterator it(root,
+                    {"__pycache__", "*.pyc"},
+                    QDir::AllEntries | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
 }
@@ -102,7 +105,8 @@ void TestPackage::controlFields()
     // Python for the packaged esptool, and the libraries that dpkg-shlibdeps
     // found in the program.
     const QStringList depends = fields.value("Depends").split(", ");
-    for (const char *package : {"python3", "python3-serial", "python3-intelhex"})
+    for (const char *package :
+         {"python3", "python3-serial", "python3-intelhex", "qt6-translations-l10n"})
         QVERIFY2(depends.contains(package), qPrintable(fields.value("Depends")));
     for (const char *library : {"libqt6widgets6", "libqt6serialport6", "libqt6network6", "libc6"})
         QVERIFY2(!depends.filter(QRegularExpression(QStringLiteral("^%1\\b").arg(library))).isEmpty(),
@@ -136,11 +140,12 @@ void TestPackage::installedFiles_data()
     QTest::newRow("48 px icon") << "usr/share/icons/hicolor/48x48/apps/" + appId + ".png" << false
                                 << QByteArray("\x89PNG");
     QTest::newRow("udev rule") << "usr/lib/udev/rules.d/70-vantor-installer.rules" << false
-                               << QByteArray("ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6015\", "
-                                             "TAG+=\"uaccess\"");
+                               << QByteArray(
+                                      "ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6015\", "
+                                      "TAG+=\"uaccess\"");
     QTest::newRow("esptool launcher") << tools + "/esptool" << true << QByteArray("#!/bin/sh");
-    QTest::newRow("esptool module") << tools + "/python/esptool/__init__.py" << false
-                                    << QByteArray("__version__");
+    QTest::newRow("esptool module")
+        << tools + "/python/esptool/__init__.py" << false << QByteArray("__version__");
     QTest::newRow("copyright") << "usr/share/doc/vantor-installer/copyright" << false
                                << QByteArray("Files: " + tools.toUtf8() + "/python/esptool/*");
     QTest::newRow("esptool copyright") << "usr/share/doc/vantor-installer/esptool/copyright"
@@ -183,8 +188,8 @@ void TestPackage::installedProgramFlashesBoard()
     QFile::setPermissions(m_work.filePath("home/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY",
-                             "WAYLAND_DISPLAY"})
+    for (const char *name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
     env.insert("HOME", m_work.filePath("home"));
     env.insert("XDG_RUNTIME_DIR", m_work.filePath("home/runtime"));

@@ -129,6 +129,8 @@ private slots:
     void returnActivatesFocusedButton_data();
     void returnActivatesFocusedButton();
     void focusIsVisible();
+    void keyboardFocusFollowsTheUpgrade_data();
+    void keyboardFocusFollowsTheUpgrade();
     void pictureButtonsAreDescribed();
     void serverAndToolTextsArePlain_data();
     void serverAndToolTextsArePlain();
@@ -513,6 +515,44 @@ void TestMainWindow::focusIsVisible()
     QVERIFY(plain != focused);
     // The mark does not move the button or its neighbours.
     QCOMPARE(ok->size(), size);
+}
+
+void TestMainWindow::keyboardFocusFollowsTheUpgrade_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("success") << int(vtinst::SUCCESS) << "Firmware has been uploaded successfully.";
+    QTest::newRow("failure") << int(vtinst::ERROR) << "Firmware upload has failed.";
+}
+
+// Keyboard alone: OK on the landing page, the upgrade button, OK after the
+// result, and the upgrade button again.
+void TestMainWindow::keyboardFocusFollowsTheUpgrade()
+{
+    QFETCH(int, type);
+    QFETCH(QString, report);
+    MainWindow window;
+    window.onInstallerStatusChange(vtinst::READY);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    QCOMPARE(focused(), QStringLiteral("landing-ok-button"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(focused(), QStringLiteral("upgrade-button"));
+    window.onInstallerStatusChange(vtinst::UPGRADING_FIRMWARE);
+
+    // A screen reader speaks the focused button with its description: the
+    // result. (scripts/a11y-check.sh shows it with a real one.)
+    window.mainWidget()->showUpgradeReport(vtinst::FwUpgradeInfoType(type), report);
+    QCOMPARE(focused(), QStringLiteral("home-ok-button"));
+    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), report);
+
+    window.onInstallerStatusChange(vtinst::READY);
+    QCOMPARE(focused(), QStringLiteral("upgrade-button"));
 }
 
 void TestMainWindow::pictureButtonsAreDescribed()

@@ -84,6 +84,7 @@ private slots:
     void closingBeforeAnswer();
     void logoDoesNothing();
     void returnNeverAnswersUnread();
+    void drawingsAnswerOnceShown();
     void drawings_data();
     void drawings();
 };
@@ -289,6 +290,45 @@ void TestTarnelTest::returnNeverAnswersUnread()
     pressReturn();
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).value<vtinst::BinaryVersion>(), vtinst::MORVANE);
+}
+
+// A drawing answers like its caption, so Tab passes over it (a screen
+// reader speaks each answer once); Return on a clicked drawing answers only
+// the question that is shown.
+void TestTarnelTest::drawingsAnswerOnceShown()
+{
+    TarnelTest wizard;
+    QSignalSpy chosen(&wizard, &TarnelTest::firmwareVersionChosen);
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    visibleButton(wizard, QStringLiteral("tarnel-test__start-button"))->click();
+
+    // The second question's "no insulation" drawing is not shown yet.
+    QList<QPushButton *> drawings = wizard.findChildren<QPushButton *>(
+        QStringLiteral("tarnel-left"));
+    QCOMPARE(drawings.size(), 2);
+    QPushButton *hidden = drawings.at(0)->isVisible() ? drawings.at(1) : drawings.at(0);
+    QTest::keyClick(hidden, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 0);
+
+    QSet<QString> tabbed;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard,
+                        Qt::Key_Tab);
+        tabbed.insert(QApplication::focusWidget()->objectName());
+    }
+    QVERIFY(tabbed.contains(QStringLiteral("tarnel-left-btn")));
+    QVERIFY(!tabbed.contains(QStringLiteral("tarnel-left")));
+    QVERIFY(!tabbed.contains(QStringLiteral("tarnel-right")));
+
+    QPushButton *cutout = visibleButton(wizard, QStringLiteral("tarnel-left"));
+    cutout->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(cutout, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<vtinst::BinaryVersion>(), vtinst::PERILO);
+    // The result is read, and OK closes the wizard.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("tarnel-test__ok-btn"));
 }
 
 void TestTarnelTest::drawings_data()
