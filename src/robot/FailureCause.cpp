@@ -101,6 +101,8 @@ QString FailureCause::nextStep(Cause cause)
         return QStringLiteral(
             "The board's flash is too small for this firmware: choose the firmware for your "
             "board.");
+    case ToolCrashed:
+        return QStringLiteral("esptool stopped unexpectedly");
     case NotVerified:
         return QStringLiteral("The written data did not verify: plug the robot in again and "
                               "press Upgrade again.");

@@ -17,6 +17,8 @@ public:
         NotAnEsp32,
         FlashTooSmall,
         NotVerified,
+        // The tool itself crashed after it had started.
+        ToolCrashed,
     };
 
     // The cause that the line names, or Unknown.

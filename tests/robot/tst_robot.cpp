@@ -241,8 +241,10 @@ void TestRobot::commandLine()
               .arg(dataTool(), firmware);
     QVERIFY(messagesOf(QtInfoMsg).contains(startLine));
     const QStringList debug = messagesOf(QtDebugMsg);
-    QVERIFY(debug.contains(QStringLiteral("\"Writing at 0x00010000... (14 %)\\n\"")));
-    QVERIFY(debug.contains(QStringLiteral("Process finished with exit code  0")));
+    // Each record of the tool's output names the port, so that writes side
+    // by side can be told apart.
+    QVERIFY(debug.contains(portName + QStringLiteral(" \"Writing at 0x00010000... (14 %)\\n\"")));
+    QVERIFY(debug.contains(portName + QStringLiteral(" Process finished with exit code  0")));
 }
 
 void TestRobot::reportSequences_data()
@@ -281,8 +283,13 @@ void TestRobot::reportSequences_data()
                       "exit 1\n")
         << QStringList{found, failed + "\n" + FailureCause::nextStep(FailureCause::ConnectionLost)};
     QTest::newRow("cannot start") << true << QByteArray() << QStringList{found, startFailed()};
-    QTest::newRow("crash") << true << QByteArray("kill -SEGV $$\n")
-                           << QStringList{found, startFailed(), failed};
+    // A crash after the start is one failed write, not a failed start.
+    QTest::newRow("crash") << true
+                           << QByteArray("echo 'Writing at 0x00010000... (5 %)'\nkill -SEGV $$\n")
+                           << QStringList{found,
+                                          "PROGRESS 5",
+                                          failed + "\n"
+                                              + FailureCause::nextStep(FailureCause::ToolCrashed)};
     QTest::newRow("line in two pieces")
         << true
         << QByteArray("printf 'Writing at 0x00010000... (3'\n/bin/sleep 0.2\nprintf ' %%)\\n'\n")
@@ -333,7 +340,12 @@ void TestRobot::reportSequences()
         QVERIFY(!messagesOf(QtCriticalMsg).isEmpty());
     // The last fragment, never ended by a newline, still reaches the log.
     if (QByteArray(QTest::currentDataTag()) == "unterminated last fragment")
-        QVERIFY(messagesOf(QtDebugMsg).contains("\"Writing at 0x00010000... (7 %)\""));
+        QVERIFY(messagesOf(QtDebugMsg).contains(portName + " \"Writing at 0x00010000... (7 %)\""));
+    // A crash keeps its exit status in the log.
+    if (QByteArray(QTest::currentDataTag()) == "crash") {
+        QCOMPARE(messagesOf(QtCriticalMsg), QStringList{portName + " QProcess::Crashed"});
+        QVERIFY(!messagesOf(QtDebugMsg).filter(portName + " Process crashed, exit code ").isEmpty());
+    }
 }
 
 void TestRobot::toolLookup_data()
@@ -387,7 +399,7 @@ void TestRobot::toolLookup()
     QCOMPARE(messagesOf(QtInfoMsg).filter(start).size(), 1);
     if (ran.isEmpty()) {
         QCOMPARE(reports(spy), QStringList({found, startFailed()}));
-        QCOMPARE(messagesOf(QtCriticalMsg), QStringList{"QProcess::FailedToStart"});
+        QCOMPARE(messagesOf(QtCriticalMsg), QStringList{portName + " QProcess::FailedToStart"});
     } else {
         QCOMPARE(recorded("ran"), QStringList{ran});
         QCOMPARE(reports(spy), QStringList({found, uploaded}));
@@ -466,7 +478,7 @@ void TestRobot::extraBoardPort()
 {
     writeTool(dataTool(), "printf '%s\\n' \"$@\" > \"$R/args\"\n");
     vtinst::AppConfig withSimulatedBoard = config();
-    withSimulatedBoard.extraBoardPort = QStringLiteral("socket://127.0.0.1:5555");
+    withSimulatedBoard.extraBoardPorts = {QStringLiteral("socket://127.0.0.1:5555")};
     const QList<Robot::PortInfo> other = {{0x0403, 0x6001, "/dev/ttyUSB0"}};
     bool realBoard = false;
     Robot robot(nullptr, withSimulatedBoard);
@@ -780,8 +792,9 @@ void TestRobot::silentToolIsEnded()
     // The kill is not reported a second time, as a crash or a failure.
     QCOMPARE(reports(spy), QStringList({found, failed}));
     QCOMPARE(messagesOf(QtWarningMsg),
-             QStringList{
-                 "The flashing tool has ended no line of output for 0.3 seconds; ending it."});
+             QStringList{portName
+                         + " The flashing tool has ended no line of output for 0.3 seconds; "
+                           "ending it."});
     if (!lastFragment.isEmpty())
         QVERIFY(!messagesOf(QtDebugMsg).filter(lastFragment).isEmpty());
 }
@@ -836,7 +849,7 @@ void TestRobot::destroyedWhileUploading()
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(reports(spy), QStringList{found});
     QCOMPARE(messagesOf(QtWarningMsg),
-             QStringList{"A running firmware write was ended: the program is closing."});
+             QStringList{portName + " A running firmware write was ended: the program is closing."});
     QCOMPARE(::kill(pid, 0), -1);
     QCOMPARE(errno, ESRCH);
 }

@@ -31,7 +31,7 @@ struct Report
 // What the robot reports when it finds no board and nothing else on USB.
 QString noBoardAdvice()
 {
-    BoardPortFinder finder{QString()};
+    BoardPortFinder finder;
     finder.setPortSource([] { return QList<BoardPortFinder::PortInfo>(); });
     finder.setSysfsRoot(QStringLiteral("/nonexistent"));
     finder.find();
@@ -60,6 +60,8 @@ std::map<QString, Report> reports()
          {vtinst::ERROR, Robot::failureReport(FailureCause::FlashTooSmall)}},
         {QStringLiteral("error-verify"),
          {vtinst::ERROR, Robot::failureReport(FailureCause::NotVerified)}},
+        {QStringLiteral("error-crashed"),
+         {vtinst::ERROR, Robot::failureReport(FailureCause::ToolCrashed)}},
         {QStringLiteral("no-port"), {vtinst::ERROR, Robot::noPortReport(noBoardAdvice())}},
         {QStringLiteral("markup"),
          {vtinst::ERROR,
