@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "StyleSheet.h"
 #include "TarnelTest.h"
+#include "TerminationSignals.h"
 #include "Version.h"
 
 #include <QAction>
@@ -129,6 +130,10 @@ void App::connectSignals()
             panelContainer,
             &PanelContainer::onFirmwareFilenameChanged);
     connect(this, &QGuiApplication::lastWindowClosed, this, &App::onLastWindowClosed);
+    connect(new TerminationSignals(this),
+            &TerminationSignals::received,
+            this,
+            &App::onTerminationSignal);
 }
 
 bool App::firmwareChoiceAllowed() const
@@ -203,6 +208,15 @@ void App::onLastWindowClosed()
     if (m_robot->isUploading())
         qWarning("The window was closed while the firmware was being written; the write is "
                  "ended.");
+}
+
+void App::onTerminationSignal(int signalNumber)
+{
+    // As if the window were closed: a running write is ended when the robot
+    // goes, before the installer releases the upgrade lock.
+    qWarning("The installer received %s; it closes as when its window is closed.",
+             qUtf8Printable(TerminationSignals::name(signalNumber)));
+    quit();
 }
 
 bool App::startUp()

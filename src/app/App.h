@@ -46,6 +46,8 @@ private:
     // change the firmware; logs why not.
     bool firmwareChoiceAllowed() const;
     void onLastWindowClosed();
+    // SIGTERM, SIGHUP or SIGINT: the program ends as when its window is closed.
+    void onTerminationSignal(int signalNumber);
 
     Installer *m_installer;
     Robot *m_robot;

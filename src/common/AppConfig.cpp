@@ -24,11 +24,20 @@ AppConfig AppConfig::fromEnvironment()
         qWarning() << "Using the server data URL from VTINST_SERVER_URL:" << url;
         config.serverDocumentUrl = QUrl(url);
     }
-    const QString board = qEnvironmentVariable("VTINST_SIMULATED_BOARD");
-    if (!board.isEmpty()) {
+    const QString boards = qEnvironmentVariable("VTINST_SIMULATED_BOARD");
+    for (const QString &board : boards.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString location = board.trimmed();
+        if (location.isEmpty())
+            continue;
         qWarning("Using the simulated board at %s from VTINST_SIMULATED_BOARD.",
-                 board.toUtf8().constData());
-        config.extraBoardPort = board;
+                 location.toUtf8().constData());
+        config.extraBoardPorts.append(location);
+    }
+    const QString boardsFile = qEnvironmentVariable("VTINST_SIMULATED_BOARDS_FILE");
+    if (!boardsFile.isEmpty()) {
+        qWarning("Using the simulated boards listed in %s from VTINST_SIMULATED_BOARDS_FILE.",
+                 boardsFile.toUtf8().constData());
+        config.extraBoardsFile = boardsFile;
     }
     return config;
 }

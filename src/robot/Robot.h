@@ -2,17 +2,15 @@
 
 #include "AppConfig.h"
 #include "BoardPortFinder.h"
+#include "BoardWriter.h"
 #include "Common.h"
 #include "FailureCause.h"
 
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 #include <chrono>
 #include <functional>
-
-class ToolRun;
 
 // The robot's controller board, the Tarnel: finds its serial port and writes
 // firmware to it with the flashing tool, reporting through fwUpgradeInfo.
@@ -58,18 +56,10 @@ public slots:
     void changeFirmware(vtinst::BinaryVersion version);
 
 private:
-    void onToolLine(const QByteArray &line);
-    void onToolError(QProcess::ProcessError error);
-    void onToolFinished(int exitCode);
-    void onToolSilenced();
+    void onWriteFinished(const BoardWriter::Result &result);
 
     BoardPortFinder m_portFinder;
-    std::function<QString()> m_findFlashTool;
-    ToolRun *m_toolRun;
+    BoardWriter *m_writer;
     QString m_portName;
     QString m_firmwareFilename;
-    // What the running tool has shown so far: the first failure cause that
-    // it named, and how many images it verified.
-    FailureCause::Cause m_failureCause = FailureCause::Unknown;
-    int m_verifiedImages = 0;
 };

@@ -4,6 +4,13 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Flashing never goes this long without a line of output; a tool this
@@ -31,7 +38,7 @@ ToolRun::~ToolRun()
         return;
     // Its end must not reach an owner that is being destroyed.
     m_process->disconnect();
-    qWarning("A running firmware write was ended: the program is closing.");
+    qWarning("%sA running firmware write was ended: the program is closing.", label().constData());
     m_process->terminate();
     if (!m_process->waitForFinished(terminateWaitMs)) {
         m_process->kill();
@@ -40,11 +47,16 @@ ToolRun::~ToolRun()
     delete m_process;
 }
 
+void ToolRun::setLogLabel(const QString &label)
+{
+    m_logLabel = label;
+}
+
 void ToolRun::start(const QString &program, const QStringList &arguments)
 {
     auto *process = new QProcess(this);
     m_process = process;
-    m_silenced = false;
+    m_ending = Ending::ByItself;
     qInfo() << "Starting process: " << program << arguments;
 
     connect(process, &QProcess::finished, this, &ToolRun::onFinished);
@@ -58,8 +70,29 @@ void ToolRun::start(const QString &program, const QStringList &arguments)
     environment.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
     process->setProcessEnvironment(environment);
 
+#ifdef Q_OS_LINUX
+    // The tool must not go on writing for an installer that is gone, not
+    // even one killed without a chance to end it.
+    const pid_t installer = ::getpid();
+    process->setChildProcessModifier([installer] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != installer)
+            ::_exit(127);
+    });
+#endif
+
     m_silenceTimer->start();
     process->start(program, arguments, QIODevice::ReadWrite);
+}
+
+void ToolRun::cancel()
+{
+    if (!m_process || m_ending != Ending::ByItself)
+        return;
+    qWarning("%sThe firmware write is cancelled; ending the flashing tool.", label().constData());
+    m_ending = Ending::ByCancel;
+    m_silenceTimer->stop();
+    m_process->kill();
 }
 
 bool ToolRun::isRunning() const
@@ -77,41 +110,52 @@ void ToolRun::readOutput()
     if (!m_process)
         return;
     const QList<QByteArray> lines = m_splitter.readLines(*m_process);
+    const bool reporting = m_ending == Ending::ByItself;
     // Only whole lines show that the tool gets on; a tool that keeps
     // printing dots without ever ending a line is waiting for nothing.
-    if (!lines.isEmpty() && !m_silenced)
+    if (!lines.isEmpty() && reporting)
         m_silenceTimer->start();
     for (const QByteArray &line : lines) {
-        qDebug() << line;
-        if (!m_silenced)
+        log(qDebug()) << line;
+        if (reporting)
             emit lineRead(line);
     }
 }
 
-void ToolRun::onFinished(int exitCode)
+void ToolRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     readOutput();
     const QByteArray fragment = m_splitter.takeFragment();
     if (!fragment.isEmpty())
-        qDebug() << fragment;
-    qDebug() << "Process finished with exit code " << exitCode;
-    const bool wasSilenced = m_silenced;
-    release();
-    if (wasSilenced)
-        emit silenced();
+        log(qDebug()) << fragment;
+    if (exitStatus == QProcess::CrashExit)
+        log(qDebug()) << "Process crashed, exit code " << exitCode;
     else
-        emit finished(exitCode);
+        log(qDebug()) << "Process finished with exit code " << exitCode;
+    const Ending ending = m_ending;
+    release();
+    switch (ending) {
+    case Ending::ByItself:
+        emit finished(exitCode, exitStatus);
+        break;
+    case Ending::ForSilence:
+        emit silenced();
+        break;
+    case Ending::ByCancel:
+        emit cancelled();
+        break;
+    }
 }
 
 void ToolRun::onError(QProcess::ProcessError error)
 {
-    qCritical() << error;
-    const bool failedToStart = error == QProcess::FailedToStart;
-    // Only a tool that never started has no finish to follow.
-    if (failedToStart)
-        release();
-    if (!m_silenced)
-        emit errorOccurred(error);
+    log(qCritical()) << error;
+    // Only a tool that never started has no finish to follow; a crash is
+    // reported by the finish, with its exit status.
+    if (error != QProcess::FailedToStart)
+        return;
+    release();
+    emit failedToStart();
 }
 
 void ToolRun::onSilence()
@@ -119,9 +163,10 @@ void ToolRun::onSilence()
     if (!m_process)
         return;
     const double seconds = m_silenceTimer->intervalAsDuration().count() / 1000.0;
-    qWarning("The flashing tool has ended no line of output for %s seconds; ending it.",
+    qWarning("%sThe flashing tool has ended no line of output for %s seconds; ending it.",
+             label().constData(),
              qPrintable(QString::number(seconds)));
-    m_silenced = true;
+    m_ending = Ending::ForSilence;
     m_process->kill();
 }
 
@@ -133,4 +178,17 @@ void ToolRun::release()
         m_process->deleteLater();
         m_process = nullptr;
     }
+}
+
+QDebug ToolRun::log(QDebug debug) const
+{
+    if (!m_logLabel.isEmpty())
+        debug.noquote() << m_logLabel;
+    return debug.quote();
+}
+
+QByteArray ToolRun::label() const
+{
+    // A run without a label logs exactly as a single write always did.
+    return m_logLabel.isEmpty() ? QByteArray() : m_logLabel.toUtf8() + ' ';
 }

@@ -53,6 +53,8 @@ QString startFailed()
 }
 const QString uploaded = QStringLiteral("SUCCESS Firmware has been uploaded successfully.");
 const QString failed = QStringLiteral("ERROR Firmware upload has failed.");
+// esptool's own last lines after a write; without them no exit code makes a success.
+const QByteArray completes = "echo 'Leaving...'\necho 'Hard resetting via RTS pin...'\n";
 
 QString reportText(const QList<QVariant> &signalArguments)
 {
@@ -195,7 +197,8 @@ void TestRobot::commandLine()
               "pwd > \"$R/cwd\"\n"
               "printf '%s\\n' \"$NO_COLOR\" \"$HOME\" > \"$R/env\"\n"
               "printf 'Writing at 0x00010000... (14 %%)\\n' >&2\n"
-              "printf 'Writing at 0x00020000... (50 %%)\\n'\n");
+              "printf 'Writing at 0x00020000... (50 %%)\\n'\n"
+                  + completes);
     Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     // A firmware path with a space travels as one argument.
@@ -221,9 +224,20 @@ void TestRobot::commandLine()
         "0xe000",       "boot_app0.bin",
         "0x1000",       "bootloader_qio_80m.bin",
         "0x8000",       "VantorApp.ino.partitions.bin",
-        "0x10000",      firmware,
+        "0x10000",
     };
-    QCOMPARE(recorded("args"), arguments);
+    // The tool writes a copy, in the data directory, of the bytes that were
+    // checked; the log names the user's file beside it.
+    const QStringList given = recorded("args");
+    QCOMPARE(given.mid(0, 25), arguments);
+    const QString copy = given.value(25);
+    QVERIFY2(copy.startsWith(m_dataDir + "/firmware-copy-"), qPrintable(copy));
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(messagesOf(QtInfoMsg)
+                 .filter(portName + " Writing \"" + firmware + "\" from its checked copy \"" + copy
+                         + "\"")
+                 .size(),
+             1);
     QCOMPARE(recorded("cwd"), QStringList{m_dataDir});
     // No colours, whatever TERM says; the rest of the environment is the program's.
     QCOMPARE(recorded("env"), QStringList({"1", qEnvironmentVariable("HOME")}));
@@ -238,11 +252,13 @@ void TestRobot::commandLine()
                          "\"--flash_size\", \"detect\", \"0xe000\", \"boot_app0.bin\", "
                          "\"0x1000\", \"bootloader_qio_80m.bin\", \"0x8000\", "
                          "\"VantorApp.ino.partitions.bin\", \"0x10000\", \"%2\")")
-              .arg(dataTool(), firmware);
+              .arg(dataTool(), copy);
     QVERIFY(messagesOf(QtInfoMsg).contains(startLine));
     const QStringList debug = messagesOf(QtDebugMsg);
-    QVERIFY(debug.contains(QStringLiteral("\"Writing at 0x00010000... (14 %)\\n\"")));
-    QVERIFY(debug.contains(QStringLiteral("Process finished with exit code  0")));
+    // Each record of the tool's output names the port, so that writes side
+    // by side can be told apart.
+    QVERIFY(debug.contains(portName + QStringLiteral(" \"Writing at 0x00010000... (14 %)\\n\"")));
+    QVERIFY(debug.contains(portName + QStringLiteral(" Process finished with exit code  0")));
 }
 
 void TestRobot::reportSequences_data()
@@ -261,9 +277,27 @@ void TestRobot::reportSequences_data()
     QTest::newRow("four images verified")
         << true << verified + verified + verified + "printf 'Hash of data verified.\\r\\n'\n"
         << QStringList{found, uploadedAndVerified};
-    QTest::newRow("exit 0 after errors")
-        << true << QByteArray("echo 'A fatal error occurred: no reply' >&2\nexit 0\n")
-        << QStringList{found, uploaded};
+    // A success needs the tool's own completion lines, whatever its exit code.
+    QTest::newRow("exit 0 after a fatal error")
+        << true
+        << "echo 'A fatal error occurred: Failed to connect to ESP32: No serial data received.' "
+           ">&2\n"
+               + completes + "exit 0\n"
+        << QStringList{found,
+                       failed + "\n" + FailureCause::nextStep(FailureCause::BoardNotAnswering)};
+    QTest::newRow("exit 0 without completion")
+        << true << QByteArray("echo 'Writing at 0x00010000... (100 %)'\nexit 0\n")
+        << QStringList{found, "PROGRESS 100", failed};
+    // A misbehaving tool's percentages are clamped, malformed ones ignored.
+    QTest::newRow("progress out of range or malformed")
+        << true
+        << "echo 'Writing at 0x00010000... (99999999999 %)'\n"
+           "echo 'Writing at 0x00010000... (-5 %)'\n"
+           "echo 'Writing at 0x00010000... (5x %)'\n"
+           "echo 'Writing at 0x00010000...'\n"
+           "echo 'Writing at 0x00010000... ( 7 %)'\n"
+               + completes
+        << QStringList{found, "PROGRESS 100", "PROGRESS 0", uploaded};
     QTest::newRow("exit 2 after progress")
         << true << QByteArray("echo 'Writing at 0x00010000... (100 %)'\nexit 2\n")
         << QStringList{found, "PROGRESS 100", failed};
@@ -280,15 +314,29 @@ void TestRobot::reportSequences_data()
                       "echo 'A fatal error occurred: MD5 of file does not match data in flash!'\n"
                       "exit 1\n")
         << QStringList{found, failed + "\n" + FailureCause::nextStep(FailureCause::ConnectionLost)};
+    // Unplugged between the search and the write.
+    QTest::newRow("port gone before the write")
+        << true
+        << QByteArray(
+               "echo 'A fatal error occurred: Could not open /dev/ttyFAKE0, the port is busy "
+               "or does not exist.'\n"
+               "echo \"([Errno 2] could not open port /dev/ttyFAKE0: [Errno 2] No such file "
+               "or directory: '/dev/ttyFAKE0')\"\nexit 2\n")
+        << QStringList{found, failed + "\n" + FailureCause::nextStep(FailureCause::PortGone)};
     QTest::newRow("cannot start") << true << QByteArray() << QStringList{found, startFailed()};
-    QTest::newRow("crash") << true << QByteArray("kill -SEGV $$\n")
-                           << QStringList{found, startFailed(), failed};
+    // A crash after the start is one failed write, not a failed start.
+    QTest::newRow("crash") << true
+                           << QByteArray("echo 'Writing at 0x00010000... (5 %)'\nkill -SEGV $$\n")
+                           << QStringList{found,
+                                          "PROGRESS 5",
+                                          failed + "\n"
+                                              + FailureCause::nextStep(FailureCause::ToolCrashed)};
     QTest::newRow("line in two pieces")
         << true
-        << QByteArray("printf 'Writing at 0x00010000... (3'\n/bin/sleep 0.2\nprintf ' %%)\\n'\n")
+        << "printf 'Writing at 0x00010000... (3'\n/bin/sleep 0.2\nprintf ' %%)\\n'\n" + completes
         << QStringList{found, "PROGRESS 3", uploaded};
     QTest::newRow("unterminated last fragment")
-        << true << QByteArray("printf 'Writing at 0x00010000... (7 %%)'\n")
+        << true << completes + "printf 'Writing at 0x00010000... (7 %%)'\n"
         << QStringList{found, uploaded};
     // esptool 5 on a terminal: "\r" before each update, colours and cursor
     // moves, a newline only at 100 %.
@@ -333,7 +381,16 @@ void TestRobot::reportSequences()
         QVERIFY(!messagesOf(QtCriticalMsg).isEmpty());
     // The last fragment, never ended by a newline, still reaches the log.
     if (QByteArray(QTest::currentDataTag()) == "unterminated last fragment")
-        QVERIFY(messagesOf(QtDebugMsg).contains("\"Writing at 0x00010000... (7 %)\""));
+        QVERIFY(messagesOf(QtDebugMsg).contains(portName + " \"Writing at 0x00010000... (7 %)\""));
+    // The cause's technical side is logged, not shown.
+    if (QByteArray(QTest::currentDataTag()) == "exit 2 with a known cause")
+        QVERIFY(messagesOf(QtInfoMsg).contains(
+            FailureCause::logDetail(FailureCause::BoardNotAnswering)));
+    // A crash keeps its exit status in the log.
+    if (QByteArray(QTest::currentDataTag()) == "crash") {
+        QCOMPARE(messagesOf(QtCriticalMsg), QStringList{portName + " QProcess::Crashed"});
+        QVERIFY(!messagesOf(QtDebugMsg).filter(portName + " Process crashed, exit code ").isEmpty());
+    }
 }
 
 void TestRobot::toolLookup_data()
@@ -362,11 +419,11 @@ void TestRobot::toolLookup()
     QFETCH(QString, ran);
 
     if (inDataDir)
-        writeTool(dataTool(), "echo data > \"$R/ran\"\n", dataDirExecutable);
+        writeTool(dataTool(), "echo data > \"$R/ran\"\n" + completes, dataDirExecutable);
     if (onPath)
-        writeTool(pathTool("esptool"), "echo esptool > \"$R/ran\"\n");
+        writeTool(pathTool("esptool"), "echo esptool > \"$R/ran\"\n" + completes);
     if (pyOnPath)
-        writeTool(pathTool("esptool.py"), "echo esptool.py > \"$R/ran\"\n");
+        writeTool(pathTool("esptool.py"), "echo esptool.py > \"$R/ran\"\n" + completes);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(m_bin.path()));
     Robot robot(nullptr);
@@ -387,7 +444,7 @@ void TestRobot::toolLookup()
     QCOMPARE(messagesOf(QtInfoMsg).filter(start).size(), 1);
     if (ran.isEmpty()) {
         QCOMPARE(reports(spy), QStringList({found, startFailed()}));
-        QCOMPARE(messagesOf(QtCriticalMsg), QStringList{"QProcess::FailedToStart"});
+        QCOMPARE(messagesOf(QtCriticalMsg), QStringList{portName + " QProcess::FailedToStart"});
     } else {
         QCOMPARE(recorded("ran"), QStringList{ran});
         QCOMPARE(reports(spy), QStringList({found, uploaded}));
@@ -466,7 +523,7 @@ void TestRobot::extraBoardPort()
 {
     writeTool(dataTool(), "printf '%s\\n' \"$@\" > \"$R/args\"\n");
     vtinst::AppConfig withSimulatedBoard = config();
-    withSimulatedBoard.extraBoardPort = QStringLiteral("socket://127.0.0.1:5555");
+    withSimulatedBoard.extraBoardPorts = {QStringLiteral("socket://127.0.0.1:5555")};
     const QList<Robot::PortInfo> other = {{0x0403, 0x6001, "/dev/ttyUSB0"}};
     bool realBoard = false;
     Robot robot(nullptr, withSimulatedBoard);
@@ -493,11 +550,11 @@ void TestRobot::noPortAdvice_data()
     QTest::addColumn<QString>("logged");
 
     const QString otherDevice = QStringLiteral(
-        "A USB serial device was found, but it is not the robot's board: plug the robot in "
-        "with a data cable and switch it on.");
+        "Another device was found, but not the robot. Plug the robot in with a data cable and "
+        "switch it on.");
     const QString brltty = QStringLiteral(
-        "The robot's board is plugged in, but another program (usually brltty) took its port: "
-        "remove brltty, then plug the robot in again.");
+        "The robot is plugged in, but another program took its connection. Ask the person who "
+        "looks after the computer for help.");
 
     QTest::newRow("nothing") << QList<Robot::PortInfo>() << QStringList() << plugIn << QString();
     QTest::newRow("built-in port only") << QList<Robot::PortInfo>{{0, 0, "/dev/ttyS0"}}
@@ -543,6 +600,9 @@ void TestRobot::noPortAdvice()
     robot.uploadFirmware();
     QCOMPARE(reports(spy), QStringList{noPort + "\n" + advice});
     QVERIFY(recorded("runs").isEmpty());
+    // The technical side goes to the log.
+    if (advice.contains("another program took its connection"))
+        QVERIFY(!messagesOf(QtInfoMsg).filter("remove brltty").isEmpty());
     if (!logged.isEmpty()) {
         QStringList lines = messagesOf(QtInfoMsg) + messagesOf(QtWarningMsg);
         QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
@@ -614,11 +674,12 @@ void TestRobot::changeFirmware()
     QCOMPARE(spy.at(0).at(0).toString(), expected);
     QCOMPARE(messagesOf(QtDebugMsg), QStringList{"Firmware chosen to be  \"" + expected + "\""});
 
-    // The bare name goes to the tool, which resolves it in the data directory.
+    // The bare name is read in the data directory.
     robot.findPort();
     robot.uploadFirmware();
     QVERIFY(waitForRelease(robot));
-    QCOMPARE(recorded("args").value(25), expected);
+    QCOMPARE(messagesOf(QtInfoMsg).filter(portName + " Writing \"" + expected + "\" from").size(),
+             1);
     // The success names the image that was written.
     QCOMPARE(reports(reportSpy).last(), uploaded + "\n" + expected + " was written and verified.");
 }
@@ -708,7 +769,7 @@ void TestRobot::notAnImageIsRefused()
 void TestRobot::secondUploadIsRefused()
 {
     // The tool runs until its standard input is closed.
-    writeTool(dataTool(), "echo started >> \"$R/runs\"\nread line\nexit 0\n");
+    writeTool(dataTool(), "echo started >> \"$R/runs\"\nread line\n" + completes);
     Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
@@ -736,7 +797,7 @@ void TestRobot::secondUploadIsRefused()
     QCOMPARE(reports(spy), QStringList({found, uploaded}));
     QCOMPARE(uploadingAtReport, QList<bool>{false});
 
-    writeTool(dataTool(), "echo started >> \"$R/runs\"\n");
+    writeTool(dataTool(), "echo started >> \"$R/runs\"\n" + completes);
     robot.uploadFirmware();
     QVERIFY(waitForRelease(robot));
     QCOMPARE(recorded("runs").size(), 2);
@@ -780,8 +841,9 @@ void TestRobot::silentToolIsEnded()
     // The kill is not reported a second time, as a crash or a failure.
     QCOMPARE(reports(spy), QStringList({found, failed}));
     QCOMPARE(messagesOf(QtWarningMsg),
-             QStringList{
-                 "The flashing tool has ended no line of output for 0.3 seconds; ending it."});
+             QStringList{portName
+                         + " The flashing tool has ended no line of output for 0.3 seconds; "
+                           "ending it."});
     if (!lastFragment.isEmpty())
         QVERIFY(!messagesOf(QtDebugMsg).filter(lastFragment).isEmpty());
 }
@@ -799,7 +861,8 @@ void TestRobot::outputKeepsToolAlive()
               "  printf '\\rWriting at 0x00010000 [=>  ]  %s.0%% 1/2 bytes... ' $p\n"
               "  /bin/sleep 0.15\n"
               "done\n"
-              "echo\n");
+              "echo\n"
+                  + completes);
     Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     robot.setSilenceLimit(600ms);
@@ -836,7 +899,7 @@ void TestRobot::destroyedWhileUploading()
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(reports(spy), QStringList{found});
     QCOMPARE(messagesOf(QtWarningMsg),
-             QStringList{"A running firmware write was ended: the program is closing."});
+             QStringList{portName + " A running firmware write was ended: the program is closing."});
     QCOMPARE(::kill(pid, 0), -1);
     QCOMPARE(errno, ESRCH);
 }

@@ -1,4 +1,6 @@
 #include "BoardSim.h"
+#include "BoardWriter.h"
+#include "Common.h"
 #include "EsptoolCopy.h"
 #include "FailureCause.h"
 #include "FlashImageRule.h"
@@ -15,6 +17,8 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -37,6 +41,7 @@ private slots:
     void faultsReportFailure();
     void portCannotBeOpened_data();
     void portCannotBeOpened();
+    void boardsAreWrittenSideBySide();
 
 private:
     // Runs one upload on the board at portUrl with the tool that findFlashTool
@@ -79,6 +84,8 @@ QString reportText(const QList<QVariant> &arguments)
 void TestRobotSim::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // The data directory holds the tool's copies of the images.
+    QVERIFY(QDir().mkpath(vtinst::appDataDir().absolutePath()));
     logCapture();
     QVERIFY(m_dir.isValid());
     QVERIFY2(!QStandardPaths::findExecutable("esptool").isEmpty(),
@@ -103,7 +110,7 @@ QStringList TestRobotSim::upload(const QString &portUrl, const QString &flashToo
 {
     logCapture().clear();
     vtinst::AppConfig config = vtinst::AppConfig::defaults();
-    config.extraBoardPort = portUrl;
+    config.extraBoardPorts = {portUrl};
     if (!flashTool.isEmpty())
         config.findFlashTool = [flashTool] { return flashTool; };
     Robot robot(nullptr, config);
@@ -259,6 +266,49 @@ void TestRobotSim::portCannotBeOpened()
 
     const QStringList reports = upload(QString::fromLocal8Bit(port), wrapper);
     QCOMPARE(reports, QStringList({found, result}));
+}
+
+// Three simulated boards written at once by three writers, the second one
+// dropping its link: each board reaches its own result with its own MAC, and
+// the failure stops no other write.
+void TestRobotSim::boardsAreWrittenSideBySide()
+{
+    const QStringList macs = {"02:00:00:00:00:01", "02:00:00:00:00:02", "02:00:00:00:00:03"};
+    std::vector<std::unique_ptr<BoardSim>> sims;
+    QList<BoardWriter *> writers;
+    QMap<int, BoardWriter::Result> results;
+    for (int i = 0; i < macs.size(); ++i) {
+        QStringList arguments = {"--mac", macs[i]};
+        if (i == 1)
+            arguments += {"--fault-drop-write", "0x10000"};
+        sims.push_back(std::make_unique<BoardSim>());
+        QVERIFY(sims.back()->start(m_dir.filePath(QStringLiteral("board%1.bin").arg(i)), arguments));
+        auto *writer = new BoardWriter([] { return QStringLiteral("esptool"); }, this);
+        connect(writer, &BoardWriter::finished, this, [&results, i](const BoardWriter::Result &r) {
+            results.insert(i, r);
+        });
+        writers.append(writer);
+    }
+    for (int i = 0; i < macs.size(); ++i)
+        writers[i]->start(sims[i]->portUrl(), QStringLiteral("VantorApp.ino.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 120000);
+    qDeleteAll(writers);
+
+    const QByteArray expected = FlashLayout::expectedFlash(FlashImageRule("qio", "80m", "4MB"));
+    for (int i = 0; i < macs.size(); ++i) {
+        QVERIFY2(sims[i]->waitForExit(), sims[i]->log().constData());
+        QCOMPARE(results.value(i).mac, macs[i]);
+        const QByteArray flash = readFile(m_dir.filePath(QStringLiteral("board%1.bin").arg(i)));
+        if (i == 1) {
+            QCOMPARE(results.value(i).outcome, BoardWriter::Failed);
+            QCOMPARE(results.value(i).cause, FailureCause::ConnectionLost);
+            QVERIFY(flash != expected);
+        } else {
+            QCOMPARE(results.value(i).outcome, BoardWriter::Verified);
+            QCOMPARE(results.value(i).verifiedImages, BoardWriter::imageCount);
+            QVERIFY2(flash == expected, qPrintable(FlashLayout::firstDifference(flash, expected)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRobotSim)

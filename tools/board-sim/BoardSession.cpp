@@ -78,13 +78,14 @@ quint8 checksum(const QByteArray &data)
 }
 
 // An ESP32-D0WD-V3 (revision v3.0), dual core at 240 MHz, 40 MHz crystal.
-QHash<quint32, quint32> initialRegisters()
+QHash<quint32, quint32> initialRegisters(quint64 mac)
 {
     QHash<quint32, quint32> registers;
     registers[chipDetectMagicReg] = 0x00F01D83;
-    // eFuse words 1 and 2 carry the MAC 24:0a:c4:5a:71:3e.
-    registers[efuseBase + 4 * 1] = 0xC45A713E;
-    registers[efuseBase + 4 * 2] = 0x00A2240A;
+    // eFuse word 1 holds the MAC's low four bytes, word 2 its high two
+    // below a CRC byte, which esptool does not check.
+    registers[efuseBase + 4 * 1] = quint32(mac);
+    registers[efuseBase + 4 * 2] = 0x00A20000 | quint32(mac >> 32);
     // Word 3: package D0WD (1 << 9), rated 240 MHz (1 << 13), revision bit 0 (1 << 15).
     registers[efuseBase + 4 * 3] = (1u << 9) | (1u << 13) | (1u << 15);
     // Word 4: ADC reference calibrated; 8 MHz clock calibration value 200.
@@ -120,7 +121,7 @@ BoardSession::BoardSession(QTcpSocket *socket,
     , m_socket(socket)
     , m_flash(flash)
     , m_options(options)
-    , m_registers(initialRegisters())
+    , m_registers(initialRegisters(options.mac))
 {
     m_socket->setParent(this);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);

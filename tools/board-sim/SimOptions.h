@@ -15,4 +15,5 @@ struct SimOptions
     bool noSync = false;      // fault: never answer SYNC
     qint64 dropWriteAt = -1;  // fault: drop the link halfway through the write at this offset
     bool wrongMd5 = false;    // fault: report a wrong flash MD5
+    quint64 mac = 0x240ac45a713e; // the base MAC in eFuse, 48 bits
 };

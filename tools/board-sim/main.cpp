@@ -54,6 +54,10 @@ int main(int argc, char **argv)
         QStringLiteral("offset"));
     const QCommandLineOption md5Option(QStringLiteral("fault-wrong-md5"),
                                        QStringLiteral("Fault: report a wrong flash MD5."));
+    const QCommandLineOption macOption(QStringLiteral("mac"),
+                                       QStringLiteral("The board's MAC address (default "
+                                                      "24:0a:c4:5a:71:3e)."),
+                                       QStringLiteral("mac"));
     parser.addOptions({portOption,
                        portFileOption,
                        flashOption,
@@ -63,7 +67,8 @@ int main(int argc, char **argv)
                        latencyOption,
                        noSyncOption,
                        dropOption,
-                       md5Option});
+                       md5Option,
+                       macOption});
     parser.process(app);
 
     SimOptions options;
@@ -93,6 +98,15 @@ int main(int argc, char **argv)
             std::fprintf(stderr,
                          "board-sim: invalid offset %s\n",
                          qPrintable(parser.value(dropOption)));
+            return 2;
+        }
+    }
+
+    if (parser.isSet(macOption)) {
+        const QString mac = parser.value(macOption);
+        options.mac = QString(mac).remove(QLatin1Char(':')).toULongLong(&ok, 16);
+        if (!ok || mac.size() != 17 || mac.count(QLatin1Char(':')) != 5) {
+            std::fprintf(stderr, "board-sim: invalid MAC %s\n", qPrintable(mac));
             return 2;
         }
     }

@@ -15,7 +15,7 @@ namespace {
 // What the robot reports when it finds no board and nothing else on USB.
 QString noBoardAdvice()
 {
-    BoardPortFinder finder{QString()};
+    BoardPortFinder finder;
     finder.setPortSource([] { return QList<BoardPortFinder::PortInfo>(); });
     finder.setSysfsRoot(QStringLiteral("/nonexistent"));
     finder.find();
@@ -88,6 +88,8 @@ std::map<QString, std::function<void(MainWindow &)>> mainWindowStates()
         {QStringLiteral("error-not-esp32"), failureState(FailureCause::NotAnEsp32)},
         {QStringLiteral("error-flash-too-small"), failureState(FailureCause::FlashTooSmall)},
         {QStringLiteral("error-verify"), failureState(FailureCause::NotVerified)},
+        {QStringLiteral("error-crashed"), failureState(FailureCause::ToolCrashed)},
+        {QStringLiteral("error-port-gone"), failureState(FailureCause::PortGone)},
         {QStringLiteral("no-port"),
          reportState(vtinst::ERROR, [] { return Robot::noPortReport(noBoardAdvice()); })},
     };
