@@ -364,15 +364,21 @@ void TestInstaller::savesImages_data()
                                 << refused + "the file is empty.";
     QTest::newRow("not an image")
         << 200 << QByteArray("<html>Maintenance</html>") << int(WHOLE) << none
-        << refused + "it does not start with the ESP32 image magic byte 0xE9.";
+        << refused + "it is not a firmware file (it does not begin with the byte 0xE9).";
     QTest::newRow("single 0xE9") << 200 << QByteArray(1, char(0xE9)) << int(WHOLE) << none
-                                 << refused + "the image header is cut short.";
+                                 << refused + "the file is too short to be a firmware file.";
     QTest::newRow("0xE9 and noise") << 200 << noise << int(WHOLE) << none << refused;
     QByteArray otherChip = shorter;
     otherChip[12] = 9; // the ESP32-S3
     QTest::newRow("image for another chip")
         << 200 << otherChip << int(WHOLE) << none
-        << refused + "the image is for another chip (id 9), not the ESP32.";
+        << refused + "it is made for another kind of chip (chip id 9), not for the robot's ESP32.";
+    // esptool refuses to flash it; it must not replace a good image either.
+    QByteArray hashFlag = esp32Image("no hash", false);
+    hashFlag[23] = 2;
+    QTest::newRow("SHA-256 flag 2")
+        << 200 << hashFlag << int(WHOLE) << none
+        << refused + "the file is damaged (its header has 2 as its SHA-256 flag).";
     QTest::newRow("cut short") << 200 << longer << int(CUT_SHORT) << none << failed;
     QTest::newRow("cut short, chunked")
         << 200 << longer << int(CHUNKED_CUT_SHORT) << none << failed;
@@ -380,10 +386,10 @@ void TestInstaller::savesImages_data()
     // body is cut short: only the image's own structure does.
     QTest::newRow("cut short, no length")
         << 200 << longer.left(longer.size() / 2) << int(WITHOUT_LENGTH) << none
-        << refused + "segment 1 is cut short.";
+        << refused + "the file is incomplete (segment 1 is cut short).";
     QTest::newRow("cut short before its SHA-256, no length")
         << 200 << longer.left(longer.size() - 1) << int(WITHOUT_LENGTH) << none
-        << refused + "the image is cut short before its SHA-256.";
+        << refused + "the file is incomplete (it ends inside its SHA-256).";
     QTest::newRow("too large") << 200 << tooLarge << int(WHOLE) << none << failed;
     QTest::newRow("too large, chunked") << 200 << tooLarge << int(CHUNKED) << none << failed;
     QTest::newRow("endless") << 200 << QByteArray() << int(ENDLESS) << none << failed;
