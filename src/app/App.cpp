@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "FirmwareImage.h"
 #include "Footer.h"
 #include "Installer.h"
 #include "MainWidget.h"
@@ -241,6 +242,18 @@ bool App::setupLocalData()
                      "installer's own copy.",
                      asset.fileName);
             QFile::remove(target);
+        } else if (asset.firmware && QFileInfo::exists(target)) {
+            // A broken image (one byte that an earlier version saved, say)
+            // would be refused by every upgrade for good when the server is
+            // out of reach; a valid downloaded image stays.
+            const QString problem = vtinst::firmwareImage::fileProblem(target);
+            if (!problem.isEmpty()) {
+                qWarning("%s in the data directory is not a firmware image (%s); it is replaced "
+                         "by the installer's own copy.",
+                         asset.fileName,
+                         qUtf8Printable(problem));
+                QFile::remove(target);
+            }
         }
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later
