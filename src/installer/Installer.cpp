@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVersionNumber>
 
 namespace {
@@ -206,34 +207,50 @@ void Installer::compareVersions()
 void Installer::downloadBinaries()
 {
     qInfo("Downloading latest binaries.");
-    for (const ServerDocument::Image &image : m_serverData.images()) {
-        auto downloader = new FileDownloader(image.url, nullptr);
-        // A larger image could not be flashed anyway; stop fetching it there.
-        downloader->setMaximumSize(vtinst::firmwareImage::maxSize);
-        QPointer<Installer> self(this);
-        connect(
-            downloader,
-            &FileDownloader::downloadFinished,
-            downloader,
-            [self, image](bool success, const QByteArray &data) {
-                if (!self)
-                    return;
-                if (!success) {
-                    qWarning() << "Failed to download " << image.key;
-                    return;
-                }
-                const QString problem = imageProblem(data, image.sha256);
-                if (!problem.isEmpty()) {
-                    qWarning().nospace()
-                        << "Refusing image " << image.key << ": " << qUtf8Printable(problem) << ".";
-                    return;
-                }
-                self->saveBinary(image.fileName, data);
-            },
-            Qt::DirectConnection);
-        downloader->start();
-        qInfo() << "Downloading " << image.key << " from " << image.url;
-    }
+    m_waitingImages = m_serverData.images();
+    downloadNextImages();
+}
+
+void Installer::downloadNextImages()
+{
+    while (m_runningDownloads < maxParallelDownloads && !m_waitingImages.isEmpty())
+        downloadImage(m_waitingImages.takeFirst());
+}
+
+void Installer::downloadImage(const ServerDocument::Image &image)
+{
+    auto downloader = new FileDownloader(image.url, nullptr);
+    // A larger image could not be flashed anyway; stop fetching it there.
+    downloader->setMaximumSize(vtinst::firmwareImage::maxSize);
+    ++m_runningDownloads;
+    QPointer<Installer> self(this);
+    connect(
+        downloader,
+        &FileDownloader::downloadFinished,
+        downloader,
+        [self, image](bool success, const QByteArray &data) {
+            if (!self)
+                return;
+            --self->m_runningDownloads;
+            const auto next = qScopeGuard([self] {
+                if (self)
+                    self->downloadNextImages();
+            });
+            if (!success) {
+                qWarning() << "Failed to download " << image.key;
+                return;
+            }
+            const QString problem = imageProblem(data, image.sha256);
+            if (!problem.isEmpty()) {
+                qWarning().nospace()
+                    << "Refusing image " << image.key << ": " << qUtf8Printable(problem) << ".";
+                return;
+            }
+            self->saveBinary(image.fileName, data);
+        },
+        Qt::DirectConnection);
+    downloader->start();
+    qInfo() << "Downloading " << image.key << " from " << image.url;
 }
 
 // The new image replaces the old one in a single rename, so a failed write

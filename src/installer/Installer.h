@@ -39,6 +39,8 @@ public:
     static constexpr qint64 maxDocumentSize = 4 * 1024 * 1024;
     // A longer server document is logged by its size only.
     static constexpr qint64 maxLoggedDocumentSize = 16 * 1024;
+    // Image downloads running at once; the others wait their turn.
+    static constexpr int maxParallelDownloads = 4;
 
 signals:
     void statusChanged(vtinst::InstallerStatus newStatus);
@@ -55,6 +57,8 @@ private:
     void checkForUpdates();
     void compareVersions();
     void downloadBinaries();
+    void downloadNextImages();
+    void downloadImage(const ServerDocument::Image &image);
     void saveBinary(QString fileName, QByteArray data);
     // Whether this installer may write to a board now; else tells why not.
     bool lockUpgrade();
@@ -63,6 +67,8 @@ private:
     QUrl m_serverDocumentUrl;
     // The last server document that parsed; null until then.
     ServerDocument m_serverData;
+    QList<ServerDocument::Image> m_waitingImages;
+    int m_runningDownloads = 0;
     vtinst::InstallerStatus m_status = vtinst::LOADING;
     // Held while this installer may write to a board.
     std::unique_ptr<UpgradeLock> m_upgradeLock;

@@ -311,23 +311,34 @@ void TestInstaller::downloadsKnownImages()
         QVERIFY(request.path != "/fw/VantorApp_Perilo");
 }
 
+// A document listing an image hundreds of times once started as many
+// parallel downloads (240 entries: 414 MB in memory).
 void TestInstaller::imageListedTwice()
 {
     const QByteArray first = image(QByteArray(4096, 'a'));
     const QByteArray second = image(QByteArray(100, 'b'));
     server->serve("/fw/a.bin", first);
     server->serve("/fw/b.bin", second);
-    server->serve(documentPath,
-                  document({envElement("VantorApp_tilsor", server->url("/fw/a.bin")),
-                            envElement("VantorApp_tilsor", server->url("/fw/b.bin"))}));
+    server->serve("/fw/p.bin", image("perilo"));
+    QJsonArray env{envElement("VantorApp_tilsor", server->url("/fw/a.bin"))};
+    for (int i = 0; i < 240; ++i) {
+        env.append(envElement("VantorApp_tilsor", server->url("/fw/b.bin")));
+        env.append(envElement("VantorApp_perilo", server->url("/fw/p.bin")));
+    }
+    server->serve(documentPath, document(env));
 
     LogCapture log;
     makeInstaller();
-    QTRY_COMPARE(log.startingWith(QStringLiteral("Saving  \"tilsor.bin\"")).size(), 2);
+    QTRY_COMPARE(log.startingWith(QStringLiteral("Saving  ")).size(), 2);
     QCOMPARE(log.startingWith(QStringLiteral("Downloading  ")).size(), 2);
-    // Whichever finished last, the file holds one whole copy.
-    const QByteArray saved = readFile(dataFile("tilsor.bin"));
-    QVERIFY(saved == first || saved == second);
+    QStringList paths;
+    for (const TestHttpServer::Request &request : server->requests())
+        paths.append(QString::fromLatin1(request.path));
+    QCOMPARE(paths.count(QStringLiteral("/fw/a.bin")), 1);
+    QCOMPARE(paths.count(QStringLiteral("/fw/b.bin")), 0);
+    QCOMPARE(paths.count(QStringLiteral("/fw/p.bin")), 1);
+    // The first entry of each name is the one fetched.
+    QCOMPARE(readFile(dataFile("tilsor.bin")), first);
 }
 
 void TestInstaller::savesImages_data()
