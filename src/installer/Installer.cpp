@@ -148,6 +148,7 @@ void Installer::checkForUpdates()
     qInfo("Downloading server data");
     auto downloader = new FileDownloader(m_serverDocumentUrl.toString(), nullptr);
     downloader->setMaximumSize(maxDocumentSize);
+    downloader->setDeadline(documentDeadline);
     QPointer<Installer> self(this);
     connect(
         downloader,
@@ -222,6 +223,7 @@ void Installer::downloadImage(const ServerDocument::Image &image)
     auto downloader = new FileDownloader(image.url, nullptr);
     // A larger image could not be flashed anyway; stop fetching it there.
     downloader->setMaximumSize(vtinst::firmwareImage::maxSize);
+    downloader->setDeadline(imageDeadline);
     ++m_runningDownloads;
     QPointer<Installer> self(this);
     connect(

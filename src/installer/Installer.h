@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 
 class Robot;
@@ -39,6 +40,15 @@ public:
     static constexpr qint64 maxDocumentSize = 4 * 1024 * 1024;
     // A longer server document is logged by its size only.
     static constexpr qint64 maxLoggedDocumentSize = 16 * 1024;
+    // Whole deadlines besides the downloader's stall timer, so that a server
+    // dripping a byte now and then cannot keep a download open for good. The
+    // benchmark's slow link (1 MiB/s per connection) fetches an image in about
+    // a second and the document in milliseconds; these leave a link a hundred
+    // times slower (10 KiB/s: a weak mobile link shared by a classroom) room
+    // to finish: a whole 0x140000-byte image takes 128 s there, a document of
+    // a few KiB well under a minute.
+    static constexpr std::chrono::seconds documentDeadline{120};
+    static constexpr std::chrono::seconds imageDeadline{300};
     // Image downloads running at once; the others wait their turn.
     static constexpr int maxParallelDownloads = 4;
 
