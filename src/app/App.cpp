@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -172,19 +173,43 @@ void App::openAppData()
 {
     qInfo("Appdata requested.");
     const QString path = vtinst::appDataDir().absolutePath();
-    // The file manager runs on its own and may outlive the installer; nobody
-    // waits for it or reads its outcome, so no process object is kept.
 #ifndef Q_OS_MACOS
-    if (QProcess::startDetached(platform::fileManagerProgram(), {QDir::toNativeSeparators(path)}))
+    // The opener hands the folder to the file manager and ends; its exit code
+    // tells whether it found one.
+    auto *opener = new QProcess(this);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start(platform::fileManagerProgram(), {QDir::toNativeSeparators(path)});
+    if (opener->waitForStarted()) {
+        connect(opener,
+                &QProcess::finished,
+                this,
+                [this, opener, path](int exitCode, QProcess::ExitStatus status) {
+                    opener->deleteLater();
+                    if (status == QProcess::NormalExit && exitCode == 0)
+                        return;
+                    qWarning("%s could not open the data directory (exit code %d).",
+                             qUtf8Printable(opener->program()),
+                             exitCode);
+                    openAppDataOtherwise(path);
+                });
         return;
+    }
+    delete opener;
 #endif
+    openAppDataOtherwise(path);
+}
+
+void App::openAppDataOtherwise(const QString &path)
+{
     // The desktop's own way to open a folder, where no file manager program
     // is installed (and the native one on macOS).
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
     qWarning("Couldn't open the data directory in a file manager; it is %s",
              qUtf8Printable(QDir::toNativeSeparators(path)));
-    m_mainWindow->mainWidget()->setStatusText(
+    // Under the status text, which may be an upgrade's result and its next
+    // step: the path must not replace them.
+    m_mainWindow->mainWidget()->setStatusNote(
         QStringLiteral("The installer's files are in %1").arg(QDir::toNativeSeparators(path)));
 }
 

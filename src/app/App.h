@@ -43,6 +43,8 @@ private:
     // change the firmware; logs why not.
     bool firmwareChoiceAllowed() const;
     void onLastWindowClosed();
+    // Where the file manager program is missing or failed.
+    void openAppDataOtherwise(const QString &path);
 
     Installer *m_installer;
     Robot *m_robot;
