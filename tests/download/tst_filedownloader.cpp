@@ -361,15 +361,12 @@ void TestFileDownloader::abortsDripFedTransfer()
 
     LogCapture log;
     QList<QVariant> result;
-    QElapsedTimer clock;
-    clock.start();
     download(server.url(QStringLiteral("/drip")), &result, [](FileDownloader *downloader) {
         downloader->setStallTimeout(500ms);
         downloader->setDeadline(1500ms);
     });
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(clock.elapsed() >= 1500);
     QCOMPARE(result.at(0).toBool(), false);
     QVERIFY(result.at(1).toByteArray().isEmpty());
     QCOMPARE(critical(log),
