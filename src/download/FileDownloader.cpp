@@ -122,20 +122,19 @@ void FileDownloader::abortTooLarge()
 
 void FileDownloader::onStalled()
 {
-    if (m_aborted)
-        return;
-    qCritical() << m_url << "has received nothing for" << m_stallTimer->interval() / 1000.0
-                << "seconds; the download is aborted.";
-    m_aborted = true;
-    m_data.clear();
-    m_reply->abort();
+    abortTimedOut("has received nothing for", m_stallTimer);
 }
 
 void FileDownloader::onDeadline()
 {
+    abortTimedOut("has not finished within", m_deadlineTimer);
+}
+
+void FileDownloader::abortTimedOut(const char *what, const QTimer *timer)
+{
     if (m_aborted)
         return;
-    qCritical() << m_url << "has not finished within" << m_deadlineTimer->interval() / 1000.0
+    qCritical() << m_url << what << timer->interval() / 1000.0
                 << "seconds; the download is aborted.";
     m_aborted = true;
     m_data.clear();

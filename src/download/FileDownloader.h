@@ -55,6 +55,7 @@ private:
     void onMetaDataChanged();
     void onStalled();
     void onDeadline();
+    void abortTimedOut(const char *what, const QTimer *timer);
     // Moves what the reply holds into m_data; false once the body is too large.
     bool takeAvailable();
     void abortTooLarge();

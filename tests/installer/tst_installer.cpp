@@ -106,6 +106,9 @@ private slots:
 
 private:
     Installer *makeInstaller();
+    // Starts an upgrade and acknowledges it; the refusals' messages, or a
+    // null list when the robot looked for a port (the upgrade went on).
+    QStringList upgradeRefusals(Installer *installer);
     QString dataFile(const QString &name) const { return vtinst::appDataDir().filePath(name); }
 
     std::unique_ptr<QObject> owner;
@@ -138,6 +141,27 @@ void TestInstaller::cleanup()
 {
     owner.reset();
     server.reset();
+}
+
+QStringList TestInstaller::upgradeRefusals(Installer *installer)
+{
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+    installer->startFirmwareUpgrade();
+    installer->finishFirmwareUpgrade();
+    QStringList messages;
+    for (const QList<QVariant> &refusal : refusals)
+        messages.append(refusal.at(0).toString());
+    // Exactly one of the two happens; anything else shows in the comparison.
+    if (searched)
+        messages.append(QStringLiteral("<looked for the board>"));
+    return messages == QStringList(QStringLiteral("<looked for the board>")) ? QStringList()
+           : messages.isEmpty() ? QStringList(QStringLiteral("<neither went on nor refused>"))
+                                : messages;
 }
 
 Installer *TestInstaller::makeInstaller()
@@ -643,38 +667,18 @@ void TestInstaller::staleLockIsTakenOver()
     }
 
     server->serve(documentPath, document({}));
-    Installer *installer = makeInstaller();
-    QSignalSpy refusals(installer, &Installer::upgradeRefused);
-    bool searched = false;
-    robot->setPortSource([&] {
-        searched = true;
-        return QList<Robot::PortInfo>();
-    });
-    installer->startFirmwareUpgrade();
-    QVERIFY(searched);
-    QCOMPARE(refusals.count(), 0);
-    installer->finishFirmwareUpgrade();
+    QCOMPARE(upgradeRefusals(makeInstaller()), QStringList());
 }
 
 void TestInstaller::lockFromAnotherHostIsExplained()
 {
     writeFile(dataFile("upgrade.lock"), "4242\nVovezuvIzodedaro\nworkshop-pc-7\n");
     server->serve(documentPath, document({}));
-    Installer *installer = makeInstaller();
-    QSignalSpy refusals(installer, &Installer::upgradeRefused);
-    bool searched = false;
-    robot->setPortSource([&] {
-        searched = true;
-        return QList<Robot::PortInfo>();
-    });
-    installer->startFirmwareUpgrade();
-    QVERIFY(!searched);
-    QCOMPARE(refusals.count(), 1);
-    const QString message = refusals.at(0).at(0).toString();
-    QVERIFY2(message.contains(QStringLiteral("workshop-pc-7"))
-                 && message.contains(QDir::toNativeSeparators(dataFile("upgrade.lock"))),
-             qPrintable(message));
-    installer->finishFirmwareUpgrade();
+    const QStringList refusals = upgradeRefusals(makeInstaller());
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.at(0).contains(QStringLiteral("workshop-pc-7"))
+                 && refusals.at(0).contains(QDir::toNativeSeparators(dataFile("upgrade.lock"))),
+             qPrintable(refusals.at(0)));
 }
 
 void TestInstaller::upgradeGoesOnWithoutLockFolder()
