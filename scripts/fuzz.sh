@@ -9,6 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
+
+# libFuzzer comes with clang; installed as scripts/setup.sh installs packages.
+if ! command -v clang++ > /dev/null; then
+    echo "Installing: clang"
+    as_root() {
+        if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    }
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang
+fi
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVTINST_FUZZ=ON > /dev/null
 cmake --build build-fuzz --target $(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 targets=("$@")

@@ -103,7 +103,10 @@ done
 if [ $stub_found = no ]; then
     set -- --no-stub "$@"
 fi
-exec /usr/bin/python3 -E -s -c '
+# Isolated (-I): neither the working folder (the installer's data directory)
+# nor the user's environment and site-packages reach the module path, so a
+# stray serial.py there is never imported. No bytecode is written (-B).
+exec /usr/bin/python3 -B -I -c '
 import sys
 sys.path.insert(0, sys.argv.pop(1))
 sys.argv[0] = "esptool"
@@ -282,6 +285,8 @@ workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 
 if unpacked_package; then
+    # A launcher written by an earlier version of this script is renewed.
+    write_launcher ../usr/lib/python3/dist-packages
     install_python_deps
     install_stub
     say "using $launcher"

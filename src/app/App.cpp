@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "FirmwareImage.h"
 #include "Footer.h"
 #include "Installer.h"
 #include "MainWidget.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -185,19 +187,43 @@ void App::openAppData()
 {
     qInfo("Appdata requested.");
     const QString path = vtinst::appDataDir().absolutePath();
-    // The file manager runs on its own and may outlive the installer; nobody
-    // waits for it or reads its outcome, so no process object is kept.
 #ifndef Q_OS_MACOS
-    if (QProcess::startDetached(platform::fileManagerProgram(), {QDir::toNativeSeparators(path)}))
+    // The opener hands the folder to the file manager and ends; its exit code
+    // tells whether it found one.
+    auto *opener = new QProcess(this);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start(platform::fileManagerProgram(), {QDir::toNativeSeparators(path)});
+    if (opener->waitForStarted()) {
+        connect(opener,
+                &QProcess::finished,
+                this,
+                [this, opener, path](int exitCode, QProcess::ExitStatus status) {
+                    opener->deleteLater();
+                    if (status == QProcess::NormalExit && exitCode == 0)
+                        return;
+                    qWarning("%s could not open the data directory (exit code %d).",
+                             qUtf8Printable(opener->program()),
+                             exitCode);
+                    openAppDataOtherwise(path);
+                });
         return;
+    }
+    delete opener;
 #endif
+    openAppDataOtherwise(path);
+}
+
+void App::openAppDataOtherwise(const QString &path)
+{
     // The desktop's own way to open a folder, where no file manager program
     // is installed (and the native one on macOS).
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
     qWarning("Couldn't open the data directory in a file manager; it is %s",
              qUtf8Printable(QDir::toNativeSeparators(path)));
-    m_mainWindow->mainWidget()->setStatusText(
+    // Under the status text, which may be an upgrade's result and its next
+    // step: the path must not replace them.
+    m_mainWindow->mainWidget()->setStatusNote(
         tr("The installer's files are in %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -264,6 +290,18 @@ bool App::setupLocalData()
                      "installer's own copy.",
                      asset.fileName);
             QFile::remove(target);
+        } else if (asset.firmware && QFileInfo::exists(target)) {
+            // A broken image (one byte that an earlier version saved, say)
+            // would be refused by every upgrade for good when the server is
+            // out of reach; a valid downloaded image stays.
+            const QString problem = vtinst::firmwareImage::fileProblem(target);
+            if (!problem.isEmpty()) {
+                qWarning("%s in the data directory is not a firmware image (%s); it is replaced "
+                         "by the installer's own copy.",
+                         asset.fileName,
+                         qUtf8Printable(problem));
+                QFile::remove(target);
+            }
         }
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later

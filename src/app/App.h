@@ -48,6 +48,8 @@ private:
     void onLastWindowClosed();
     // SIGTERM, SIGHUP or SIGINT: the program ends as when its window is closed.
     void onTerminationSignal(int signalNumber);
+    // Where the file manager program is missing or failed.
+    void openAppDataOtherwise(const QString &path);
 
     Installer *m_installer;
     Robot *m_robot;

@@ -5,7 +5,14 @@
 #include <QFile>
 #include <QMutex>
 
+#include <cerrno>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,6 +39,70 @@ void writeStderr(const QByteArray &bytes)
     std::fflush(stderr);
 }
 
+// Said once per run, not after every record.
+void warnOnce(bool *said, const QByteArray &warning)
+{
+    if (*said)
+        return;
+    *said = true;
+    writeStderr(warning);
+}
+
+// One write in append mode: the system puts each record whole at the end of
+// the file, even when another installer logs to it at the same time. A
+// link, a FIFO or a device in the file's place is neither followed nor
+// waited for: records then go to standard error only.
+void appendToLog(const QByteArray &record)
+{
+    static bool notRegularSaid = false;
+    static bool writeFailureSaid = false;
+    const QString path = vtinst::appDataDir().filePath(QStringLiteral("run.log"));
+    const QByteArray notRegular = "The log file " + QFile::encodeName(path)
+                                  + " is not a regular file; records go to standard error only.\n";
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0644);
+    if (fd < 0) {
+        // A link (ELOOP) or a FIFO without a reader (ENXIO).
+        if (errno == ELOOP || errno == ENXIO)
+            warnOnce(&notRegularSaid, notRegular);
+        else
+            writeStderr("Couldn't open file for logging.\n");
+        return;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        warnOnce(&notRegularSaid, notRegular);
+        return;
+    }
+    ssize_t written;
+    do {
+        written = ::write(fd, record.constData(), size_t(record.size()));
+    } while (written < 0 && errno == EINTR);
+    const QString error = written < 0 ? qt_error_string(errno)
+                                      : QStringLiteral("only part of a record was written");
+    ::close(fd);
+    if (written != record.size()) {
+        warnOnce(&writeFailureSaid,
+                 "Couldn't write to the log file: " + error.toUtf8()
+                     + ". Later records may be missing from it.\n");
+    }
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        writeStderr("Couldn't open file for logging.\n");
+        return;
+    }
+    if (file.write(record) != record.size()) {
+        warnOnce(&writeFailureSaid,
+                 "Couldn't write to the log file: " + file.errorString().toUtf8()
+                     + ". Later records may be missing from it.\n");
+    }
+#endif
+}
+
 } // namespace
 
 QString formatLogRecord(QtMsgType type,
@@ -55,16 +126,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     static QMutex mutex;
     const QMutexLocker locker(&mutex);
 
-    const QString record = formatLogRecord(type, context, msg, QDateTime::currentDateTime());
-    writeStderr(record.toUtf8());
-
-    // One write in append mode: the system puts each record whole at the end
-    // of the file, even when another installer logs to it at the same time.
-    QFile file(vtinst::appDataDir().filePath(QStringLiteral("run.log")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        writeStderr("Couldn't open file for logging.\n");
-        return;
-    }
-    file.write(record.toUtf8());
-    file.close();
+    const QByteArray record = formatLogRecord(type, context, msg, QDateTime::currentDateTime())
+                                  .toUtf8();
+    writeStderr(record);
+    appendToLog(record);
 }

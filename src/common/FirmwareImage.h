@@ -16,6 +16,7 @@ constexpr qint64 maxSize = 0x140000;
 // Why the bytes are not a whole ESP32 application image no larger than
 // maxSize (header, segments inside the data, checksum byte, and the
 // appended SHA-256 when the header says there is one); empty when they are.
+// The reason is in plain words, translated in the context "FirmwareImage".
 QString problem(const QByteArray &data);
 
 // The same for a file, which must also be a regular, readable file; a

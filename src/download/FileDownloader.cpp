@@ -19,10 +19,14 @@ FileDownloader::FileDownloader(const QString &url, QObject *parent)
     , m_url(url, QUrl::TolerantMode)
     , m_manager(new QNetworkAccessManager(this))
     , m_stallTimer(new QTimer(this))
+    , m_deadlineTimer(new QTimer(this))
 {
     m_stallTimer->setSingleShot(true);
     m_stallTimer->setInterval(std::chrono::seconds(60));
     connect(m_stallTimer, &QTimer::timeout, this, &FileDownloader::onStalled);
+    m_deadlineTimer->setSingleShot(true);
+    m_deadlineTimer->setInterval(std::chrono::minutes(10));
+    connect(m_deadlineTimer, &QTimer::timeout, this, &FileDownloader::onDeadline);
 }
 
 void FileDownloader::setMaximumSize(qint64 bytes)
@@ -33,6 +37,11 @@ void FileDownloader::setMaximumSize(qint64 bytes)
 void FileDownloader::setStallTimeout(std::chrono::milliseconds timeout)
 {
     m_stallTimer->setInterval(timeout);
+}
+
+void FileDownloader::setDeadline(std::chrono::milliseconds deadline)
+{
+    m_deadlineTimer->setInterval(deadline);
 }
 
 void FileDownloader::start()
@@ -54,6 +63,11 @@ void FileDownloader::start()
     request.setRawHeader(
         "User-Agent",
         QStringLiteral("VovezuvIzodedaro/%1").arg(QCoreApplication::applicationVersion()).toUtf8());
+    // The limit counts the body as it reads after decompression, so a small
+    // gzip bomb stops there at once. Qt's own ratio check would end such a
+    // reply with an error but without finishing it.
+    if (m_maximumSize > 0)
+        request.setDecompressedSafetyCheckThreshold(-1);
     m_reply = m_manager->get(request);
     m_reply->setReadBufferSize(replyBufferSize);
 
@@ -65,6 +79,7 @@ void FileDownloader::start()
     connect(m_reply, &QNetworkReply::requestSent, this, &FileDownloader::onRequestSent);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &FileDownloader::onMetaDataChanged);
     m_stallTimer->start();
+    m_deadlineTimer->start();
 }
 
 void FileDownloader::onReadyRead()
@@ -119,9 +134,19 @@ void FileDownloader::abortTooLarge()
 
 void FileDownloader::onStalled()
 {
+    abortTimedOut("has received nothing for", m_stallTimer);
+}
+
+void FileDownloader::onDeadline()
+{
+    abortTimedOut("has not finished within", m_deadlineTimer);
+}
+
+void FileDownloader::abortTimedOut(const char *what, const QTimer *timer)
+{
     if (m_aborted)
         return;
-    qCritical() << m_url << "has received nothing for" << m_stallTimer->interval() / 1000.0
+    qCritical() << m_url << what << timer->interval() / 1000.0
                 << "seconds; the download is aborted.";
     m_aborted = true;
     m_data.clear();
@@ -131,6 +156,10 @@ void FileDownloader::onStalled()
 void FileDownloader::onError(QNetworkReply::NetworkError code)
 {
     qCritical() << "NetworkError: " << code;
+    // A body that fails to decompress can leave the reply open without ever
+    // finishing it.
+    if (!m_reply->isFinished())
+        m_reply->abort();
 }
 
 // The errors are not ignored: a certificate problem ends the request with a
@@ -151,6 +180,7 @@ void FileDownloader::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 void FileDownloader::onFinished()
 {
     m_stallTimer->stop();
+    m_deadlineTimer->stop();
     qDebug() << m_url << "download has finished";
     if (!m_aborted && !takeAvailable())
         abortTooLarge();

@@ -18,7 +18,8 @@ class QTimer;
 // no pointer to it.
 //
 // Only http and https URLs are fetched. A body that grows past the maximum
-// size, or a transfer that receives nothing for the stall timeout, is aborted
+// size, a transfer that receives nothing for the stall timeout, or one that
+// has not finished by its deadline (ten minutes unless set), is aborted
 // there and reported as a failure; the body is read as it arrives, so memory
 // never grows past the maximum size.
 class FileDownloader : public QObject
@@ -33,6 +34,9 @@ public:
     void setMaximumSize(qint64 bytes);
     // How long the transfer may receive nothing before it is aborted.
     void setStallTimeout(std::chrono::milliseconds timeout);
+    // How long the whole transfer may take before it is aborted, however
+    // steadily bytes arrive.
+    void setDeadline(std::chrono::milliseconds deadline);
 
     void start();
 
@@ -50,6 +54,8 @@ private slots:
 private:
     void onMetaDataChanged();
     void onStalled();
+    void onDeadline();
+    void abortTimedOut(const char *what, const QTimer *timer);
     // Moves what the reply holds into m_data; false once the body is too large.
     bool takeAvailable();
     void abortTooLarge();
@@ -59,6 +65,7 @@ private:
     QNetworkAccessManager *m_manager;
     QNetworkReply *m_reply = nullptr;
     QTimer *m_stallTimer;
+    QTimer *m_deadlineTimer;
     QByteArray m_data;
     qint64 m_maximumSize = 0;
     bool m_aborted = false;

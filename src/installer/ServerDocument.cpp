@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <algorithm>
+
 namespace {
 
 // Image key in the server document -> local file that the image replaces.
@@ -56,7 +58,10 @@ QList<ServerDocument::Image> ServerDocument::images() const
         const QJsonObject element = value.toObject();
         const QString key = element.value(QLatin1String("name")).toString();
         const auto entry = imageTable().constFind(key);
-        if (entry == imageTable().cend())
+        if (entry == imageTable().cend()
+            || std::any_of(images.cbegin(), images.cend(), [&key](const Image &listed) {
+                   return listed.key == key;
+               }))
             continue;
         Image image{key, *entry, element.value(QLatin1String("url")).toString(), std::nullopt};
         if (element.contains(QLatin1String("sha256")))

@@ -41,8 +41,8 @@ public:
     QJsonObject installer() const;
     QVersionNumber serverVersion() const;
     static Verdict verdict(const QVersionNumber &localVersion, const QVersionNumber &serverVersion);
-    // The "env" elements that name a known image, in document order; an
-    // image listed twice is fetched twice.
+    // The "env" elements that name a known image, in document order; of an
+    // image listed more than once, only its first element.
     QList<Image> images() const;
 
 private:

@@ -65,10 +65,7 @@ void MainWidget::setStatusText(const QString &text)
         showFailureSign(false);
     }
     m_statusText = text;
-    const QString shown = m_statusNote.isEmpty() ? text : text + QLatin1Char('\n') + m_statusNote;
-    m_statusLabel->setText(shown);
-    m_statusLabel->setVisible(!shown.isEmpty());
-    qDebug("Set status label text to '%s'", qUtf8Printable(shown));
+    showStatusLine();
 }
 
 void MainWidget::setStatusNote(const QString &note)
@@ -76,12 +73,25 @@ void MainWidget::setStatusNote(const QString &note)
     if (note == m_statusNote)
         return;
     m_statusNote = note;
-    setStatusText(m_statusText);
+    // The text keeps its style: a red result stays red.
+    showStatusLine();
+}
+
+void MainWidget::showStatusLine()
+{
+    const QString shown = m_statusNote.isEmpty() ? m_statusText
+                          : m_statusText.isEmpty()
+                              ? m_statusNote
+                              : m_statusText + QLatin1Char('\n') + m_statusNote;
+    m_statusLabel->setText(shown);
+    m_statusLabel->setVisible(!shown.isEmpty());
+    qDebug("Set status label text to '%s'", qUtf8Printable(shown));
 }
 
 void MainWidget::showInstallerStatus(vtinst::InstallerStatus status)
 {
     m_installerStatus = status;
+    m_statusNote.clear();
     switch (status) {
     case vtinst::READY:
         setStatusText(tr("Ready"));

@@ -22,8 +22,9 @@ public:
 
     // Shows the text in the "info" style; an empty text hides the line.
     void setStatusText(const QString &text);
-    // A second line kept under every status text until it is set empty: a
-    // notice that the texts following it must not wipe at once.
+    // A second line kept under every status text until it is set empty or
+    // the installer's status changes: a notice that the texts following it
+    // must not wipe at once.
     void setStatusNote(const QString &note);
     // Shows the installer's state: its text ("Ready", "Preparing for
     // firmware upgrade...") and the home panel's controls.
@@ -43,6 +44,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showStatusLine();
     bool isUpgrading() const { return m_installerStatus == vtinst::UPGRADING_FIRMWARE; }
     void showFailureSign(bool shown);
     void placeFailureSign();

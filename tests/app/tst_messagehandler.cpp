@@ -7,11 +7,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,8 +62,14 @@ private Q_SLOTS:
     void unwritableLogStillReachesStderr_data();
     void unwritableLogStillReachesStderr();
     void concurrentProcessesWriteWholeRecords();
+    void notRegularLogGoesToStderrOnly_data();
+    void notRegularLogGoesToStderrOnly();
+    void failedWriteIsReportedOnce();
 
 private:
+    // Runs logwriter for count records; its standard error.
+    QByteArray runLogWriter(int count);
+
     QTemporaryDir m_home;
     QString m_logPath;
 };
@@ -220,6 +232,89 @@ void TestMessageHandler::concurrentProcessesWriteWholeRecords()
     }
     QCOMPARE(lines.size() - 1, 2 * count);
     QCOMPARE(seen.size(), 2 * count);
+}
+
+QByteArray TestMessageHandler::runLogWriter(int count)
+{
+    QProcess writer;
+    writer.start(QStringLiteral(LOGWRITER_PATH), {QStringLiteral("A"), QString::number(count)});
+    if (!writer.waitForFinished(20000) || writer.exitCode() != 0)
+        return "logwriter failed";
+    return writer.readAllStandardError();
+}
+
+void TestMessageHandler::notRegularLogGoesToStderrOnly_data()
+{
+    QTest::addColumn<QString>("kind");
+    // A FIFO stopped the program from starting; a link was written through.
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("FIFO with a reader") << "read fifo";
+    QTest::newRow("link to a file elsewhere") << "link";
+    QTest::newRow("link to /dev/null") << "device link";
+}
+
+void TestMessageHandler::notRegularLogGoesToStderrOnly()
+{
+    QFETCH(QString, kind);
+    const QByteArray log = QFile::encodeName(m_logPath);
+    const QString outside = m_home.filePath(QStringLiteral("elsewhere.txt"));
+    int reader = -1;
+    if (kind.endsWith("fifo")) {
+        QCOMPARE(::mkfifo(log.constData(), 0600), 0);
+        if (kind == "read fifo")
+            reader = ::open(log.constData(), O_RDONLY | O_NONBLOCK);
+    } else if (kind == "link") {
+        QVERIFY(writeFile(outside, "not a log\n"));
+        QVERIFY(QFile::link(outside, m_logPath));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_logPath));
+    }
+    const auto closeReader = qScopeGuard([reader] {
+        if (reader >= 0)
+            ::close(reader);
+    });
+
+    const QByteArray err = runLogWriter(3);
+    QCOMPARE(err.count("\tA "), 3);
+    const QByteArray warning = "The log file " + log
+                               + " is not a regular file; records go to standard error only.";
+    QCOMPARE(err.count(warning), 1);
+    QVERIFY(!err.contains("Couldn't open file for logging."));
+    if (kind == "link")
+        QCOMPARE(readFile(outside), QByteArray("not a log\n"));
+    if (reader >= 0) {
+        char byte;
+        // Nothing reached the reader: end of file, or nothing to read yet.
+        QVERIFY(::read(reader, &byte, 1) <= 0);
+    }
+}
+
+// A full disk, by the file size limit: the records stay on standard error,
+// and the failure is said once.
+void TestMessageHandler::failedWriteIsReportedOnce()
+{
+    const QByteArray before(1000, 'o');
+    QVERIFY(writeFile(m_logPath, before));
+    rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(before.size());
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    // The writer inherits the limit and the ignored signal.
+    QProcess writer;
+    writer.start(QStringLiteral(LOGWRITER_PATH), {QStringLiteral("A"), QStringLiteral("3")});
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(writer.waitForFinished(20000));
+    QCOMPARE(writer.exitCode(), 0);
+
+    const QByteArray err = writer.readAllStandardError();
+    QCOMPARE(err.count("\tA "), 3);
+    QCOMPARE(err.count("Couldn't write to the log file: File too large. Later records may be "
+                       "missing from it."),
+             1);
+    QCOMPARE(readFile(m_logPath), before);
 }
 
 QTEST_GUILESS_MAIN(TestMessageHandler)

@@ -1,6 +1,8 @@
 #include "App.h"
 #include "Common.h"
+#include "LogCapture.h"
 #include "TestFiles.h"
+#include "TestFirmware.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void firstStartLeavesImagesOutOfMemory();
     void existingFilesAreKept();
     void deletedFileIsRestored();
+    void brokenImageIsReplaced_data();
+    void brokenImageIsReplaced();
     void programStartsAndLogs();
     void languageFollowsTheSystem_data();
     void languageFollowsTheSystem();
@@ -114,7 +118,7 @@ void TestStartup::firstStartLeavesImagesOutOfMemory()
 void TestStartup::existingFilesAreKept()
 {
     QVERIFY(m_dataDir.mkpath(QStringLiteral(".")));
-    const QByteArray downloaded("downloaded tilsor image");
+    const QByteArray downloaded = esp32Image("downloaded tilsor image");
     QVERIFY(writeFile(m_dataDir.filePath("tilsor.bin"), downloaded));
 
     App::setupLocalData();
@@ -133,6 +137,39 @@ void TestStartup::deletedFileIsRestored()
     App::setupLocalData();
 
     QCOMPARE(readFile(m_dataDir.filePath("boot_app0.bin")), QByteArray(8192, char(0xFF)));
+}
+
+void TestStartup::brokenImageIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    QTest::newRow("one byte (saved by an earlier version)") << QByteArray(1, char(0xE9));
+    QTest::newRow("an error page") << QByteArray("<html>Maintenance</html>");
+    QTest::newRow("cut short") << esp32Image(QByteArray(4000, 'x')).left(2000);
+}
+
+// Without the server every upgrade would write, and refuse, the broken
+// image for good.
+void TestStartup::brokenImageIsReplaced()
+{
+    QFETCH(QByteArray, broken);
+    QVERIFY(m_dataDir.mkpath(QStringLiteral(".")));
+    QVERIFY(writeFile(m_dataDir.filePath("perilo.bin"), broken));
+    const QByteArray downloaded = esp32Image("downloaded tilsor image");
+    QVERIFY(writeFile(m_dataDir.filePath("tilsor.bin"), downloaded));
+
+    LogCapture log;
+    App::setupLocalData();
+
+    QCOMPARE(readFile(m_dataDir.filePath("perilo.bin")),
+             readFile(QStringLiteral(FIRMWARE_DIR "/perilo.bin")));
+    QVERIFY(QFileInfo(m_dataDir.filePath("perilo.bin")).isWritable());
+    QCOMPARE(readFile(m_dataDir.filePath("tilsor.bin")), downloaded);
+    const QStringList warnings = log.startingWith(
+        QStringLiteral("perilo.bin in the data directory"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.at(0).contains(QStringLiteral("it is replaced by the installer's own copy")),
+             qPrintable(warnings.at(0)));
+    QCOMPARE(log.startingWith(QStringLiteral("tilsor.bin")).size(), 0);
 }
 
 namespace {

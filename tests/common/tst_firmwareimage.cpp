@@ -87,8 +87,9 @@ void TestFirmwareImage::problem_data()
 
     QTest::newRow("empty") << QByteArray() << "the file is empty";
     QTest::newRow("text") << QByteArray("#!/bin/sh\n")
-                          << "it does not start with the ESP32 image magic byte 0xE9";
-    QTest::newRow("single 0xE9") << QByteArray(1, '\xe9') << "the image header is cut short";
+                          << "it is not a firmware file (it does not begin with the byte 0xE9)";
+    QTest::newRow("single 0xE9") << QByteArray(1, '\xe9')
+                                 << "the file is too short to be a firmware file";
     QByteArray noise(4096, '\0');
     quint32 state = 2463534242u;
     for (char &c : noise) {
@@ -99,36 +100,67 @@ void TestFirmwareImage::problem_data()
         c = char(state);
     }
     noise[0] = char(0xE9);
-    QTest::newRow("0xE9 and noise") << noise << "any";
+    // Noise is damage, whatever its chip id bytes happen to hold.
+    noise[12] = 9;
+    noise[1] = char(0xC5);
+    QTest::newRow("0xE9 and noise")
+        << noise << "the file is damaged (its header names 197 segments)";
     noise[1] = 3;
-    QTest::newRow("0xE9, three segments and noise") << noise << "any";
+    noise[23] = 1;
+    QTest::newRow("0xE9, three segments and noise")
+        << noise << "the file is incomplete (segment 1 is cut short)";
+    noise[23] = char(0x7C);
+    QTest::newRow("0xE9 and noise, SHA-256 flag 124")
+        << noise << "the file is damaged (its header has 124 as its SHA-256 flag)";
 
-    QTest::newRow("cut in the header") << hashed.left(20) << "the image header is cut short";
-    QTest::newRow("cut after the header") << hashed.left(24) << "segment 1 is cut short";
-    QTest::newRow("cut in a segment header") << hashed.left(28) << "segment 1 is cut short";
-    QTest::newRow("cut in the first segment") << hashed.left(40) << "segment 1 is cut short";
-    QTest::newRow("cut in the second segment") << hashed.left(60) << "segment 2 is cut short";
+    QTest::newRow("cut in the header")
+        << hashed.left(20) << "the file is too short to be a firmware file";
+    QTest::newRow("cut after the header")
+        << hashed.left(24) << "the file is incomplete (segment 1 is cut short)";
+    QTest::newRow("cut in a segment header")
+        << hashed.left(28) << "the file is incomplete (segment 1 is cut short)";
+    QTest::newRow("cut in the first segment")
+        << hashed.left(40) << "the file is incomplete (segment 1 is cut short)";
+    QTest::newRow("cut in the second segment")
+        << hashed.left(60) << "the file is incomplete (segment 2 is cut short)";
     QTest::newRow("cut before the checksum")
-        << hashed.left(checksumAt) << "the image is cut short before its checksum";
+        << hashed.left(checksumAt) << "the file is incomplete (it ends before its checksum)";
     QTest::newRow("cut in the SHA-256")
-        << hashed.left(checksumAt + 17) << "the image is cut short before its SHA-256";
+        << hashed.left(checksumAt + 17) << "the file is incomplete (it ends inside its SHA-256)";
     QTest::newRow("cut before the SHA-256")
-        << hashed.left(checksumAt + 1) << "the image is cut short before its SHA-256";
+        << hashed.left(checksumAt + 1) << "the file is incomplete (it ends inside its SHA-256)";
 
     QTest::newRow("wrong checksum")
-        << changedAt(plain, checksumAt) << "the image checksum does not match";
+        << changedAt(plain, checksumAt) << "the file is damaged (its checksum does not match)";
     QTest::newRow("changed data byte")
-        << changedAt(plain, 40) << "the image checksum does not match";
-    QTest::newRow("wrong SHA-256")
-        << changedAt(hashed, hashed.size() - 1) << "the image SHA-256 does not match";
+        << changedAt(plain, 40) << "the file is damaged (its checksum does not match)";
+    QTest::newRow("wrong SHA-256") << changedAt(hashed, hashed.size() - 1)
+                                   << "the file is damaged (its SHA-256 does not match)";
 
-    QTest::newRow("no segments") << image({}, false) << "the image header names 0 segments";
+    // Any other value once made the check skip the SHA-256; esptool refuses
+    // such an image.
+    for (const int flag : {2, 0x80, 0xFF}) {
+        QByteArray flagged = plain;
+        flagged[23] = char(flag);
+        QTest::newRow(qPrintable(QStringLiteral("SHA-256 flag %1").arg(flag)))
+            << flagged
+            << QStringLiteral("the file is damaged (its header has %1 as its SHA-256 flag)")
+                   .arg(flag);
+    }
+    QByteArray otherChip = plain;
+    otherChip[12] = 9;
+    QTest::newRow("another chip")
+        << otherChip
+        << "it is made for another kind of chip (chip id 9), not for the robot's ESP32";
+
+    QTest::newRow("no segments") << image({}, false)
+                                 << "the file is damaged (its header names 0 segments)";
     QByteArray tooMany = image(QList<Segment>(17, {0x3ffb0000, QByteArray(4, '\x11')}), false);
-    QTest::newRow("too many segments") << tooMany << "the image header names 17 segments";
-    QTest::newRow("too large") << image({{0x3f400020,
-                                          QByteArray(vtinst::firmwareImage::maxSize, '\x22')}},
-                                        false)
-                               << "it is larger than the application partition (1310720 bytes)";
+    QTest::newRow("too many segments")
+        << tooMany << "the file is damaged (its header names 17 segments)";
+    QTest::newRow("too large") << image(
+        {{0x3f400020, QByteArray(vtinst::firmwareImage::maxSize, '\x22')}},
+        false) << "it is too large for the robot's firmware space (at most 1310720 bytes)";
     QTest::newRow("as large as the partition")
         << image({{0x3f400020, QByteArray(vtinst::firmwareImage::maxSize - 80, '\x22')}}, true)
         << QString();

@@ -2,9 +2,12 @@
 #include "LogCapture.h"
 #include "TestHttpServer.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -35,6 +38,8 @@ private slots:
     void largeLimitCostsOnlyTheBody_data();
     void largeLimitCostsOnlyTheBody();
     void abortsStalledTransfer();
+    void abortsDripFedTransfer();
+    void limitsDecompressedBody();
 
 private:
     // Starts a downloader and waits until it has reported and released itself;
@@ -374,6 +379,63 @@ void TestFileDownloader::abortsStalledTransfer()
                                          "download is aborted.")
                               .arg(server.url(QStringLiteral("/stall"))),
                           QStringLiteral("NetworkError:  QNetworkReply::OperationCanceledError")}));
+}
+
+// One byte now and then resets the stall timer forever; only the whole
+// deadline ends such a transfer.
+void TestFileDownloader::abortsDripFedTransfer()
+{
+    server.serveDripping(QStringLiteral("/drip"), 100ms);
+
+    LogCapture log;
+    QList<QVariant> result;
+    download(server.url(QStringLiteral("/drip")), &result, [](FileDownloader *downloader) {
+        downloader->setStallTimeout(500ms);
+        downloader->setDeadline(1500ms);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(result.at(0).toBool(), false);
+    QVERIFY(result.at(1).toByteArray().isEmpty());
+    QCOMPARE(critical(log),
+             QStringList({QStringLiteral("QUrl(\"%1\") has not finished within 1.5 seconds; the "
+                                         "download is aborted.")
+                              .arg(server.url(QStringLiteral("/drip"))),
+                          QStringLiteral("NetworkError:  QNetworkReply::OperationCanceledError")}));
+}
+
+// 256 MiB of zeros in 256 KiB of gzip: the limit holds for what the body
+// decompresses to, at once, not after the stall timer.
+void TestFileDownloader::limitsDecompressedBody()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess gzip;
+    gzip.setStandardOutputFile(dir.filePath("bomb.gz"));
+    gzip.start(QStringLiteral("sh"), {"-c", "head -c 268435456 /dev/zero | gzip -9"});
+    QVERIFY(gzip.waitForFinished());
+    QFile bomb(dir.filePath("bomb.gz"));
+    QVERIFY(bomb.open(QIODevice::ReadOnly));
+    const QByteArray compressed = bomb.readAll();
+    QVERIFY(compressed.size() < 1024 * 1024);
+    server.serveGzipped(QStringLiteral("/bomb"), compressed);
+
+    LogCapture log;
+    QList<QVariant> result;
+    QElapsedTimer clock;
+    clock.start();
+    download(server.url(QStringLiteral("/bomb")), &result, [](FileDownloader *downloader) {
+        downloader->setMaximumSize(4 * 1024 * 1024);
+        downloader->setStallTimeout(5s);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(result.at(0).toBool(), false);
+    QVERIFY(result.at(1).toByteArray().isEmpty());
+    QCOMPARE(critical(log).value(0),
+             QStringLiteral("QUrl(\"%1\") is larger than 4194304 bytes; the download is aborted.")
+                 .arg(server.url(QStringLiteral("/bomb"))));
 }
 
 QTEST_GUILESS_MAIN(TestFileDownloader)

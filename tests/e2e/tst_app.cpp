@@ -17,6 +17,7 @@
 #include "TarnelTest.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
+#include "UpgradeLock.h"
 #include "UrlCatcher.h"
 
 #include <QDesktopServices>
@@ -27,7 +28,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -411,8 +411,8 @@ void AppTest::noBoard()
 void AppTest::anotherInstallerWritingRefusesUpgrade()
 {
     // Another installer with the same data directory holds the upgrade lock.
-    QLockFile otherInstaller(vtinst::appDataDir().filePath("upgrade.lock"));
-    QVERIFY(otherInstaller.tryLock(0));
+    UpgradeLock otherInstaller(vtinst::appDataDir().path());
+    QCOMPARE(otherInstaller.tryLock().outcome, UpgradeLock::ACQUIRED);
 
     QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
     QCOMPARE(statusHeadline(),
@@ -631,20 +631,37 @@ void AppTest::dataDirectoryOpensInFileManager()
 void AppTest::dataDirectoryWithoutFileManagerProgram_data()
 {
     QTest::addColumn<bool>("desktopOpensFolders");
-    QTest::newRow("desktop services open it") << true;
-    QTest::newRow("nothing opens it") << false;
+    // "missing", or "failing": an xdg-open that ends with exit code 4.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("afterFailedUpgrade");
+    QTest::newRow("desktop services open it") << true << "missing" << false;
+    QTest::newRow("nothing opens it") << false << "missing" << false;
+    // The path used to replace the red result and its next step.
+    QTest::newRow("nothing opens it, after a failed upgrade") << false << "missing" << true;
+    QTest::newRow("xdg-open fails") << false << "failing" << false;
 }
 
 void AppTest::dataDirectoryWithoutFileManagerProgram()
 {
     QFETCH(bool, desktopOpensFolders);
-    // No xdg-open, nor any other opener, on PATH.
-    const QString emptyBin = m_work.filePath("empty-bin");
-    QVERIFY(QDir().mkpath(emptyBin));
-    const PathOverride path(emptyBin.toUtf8());
+    QFETCH(QString, opener);
+    QFETCH(bool, afterFailedUpgrade);
+    // No xdg-open, nor any other opener, on PATH; or one that fails.
+    const QString bin = m_work.filePath(opener + "-bin");
+    QVERIFY(QDir().mkpath(bin));
+    if (opener == "failing") {
+        const QString xdgOpen = QDir(bin).filePath("xdg-open");
+        QVERIFY(writeFile(xdgOpen, "#!/bin/sh\nexit 4\n"));
+        QVERIFY(QFile::setPermissions(xdgOpen, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const PathOverride path(bin.toUtf8());
     std::unique_ptr<UrlCatcher> catcher;
     if (desktopOpensFolders)
         catcher = std::make_unique<UrlCatcher>(QStringLiteral("file"));
+    if (afterFailedUpgrade) {
+        QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
+        QCOMPARE(widget<Label>("status-label")->className(), QStringLiteral("error"));
+    }
     m_log->clear();
     const QString before = statusText();
 
@@ -656,10 +673,20 @@ void AppTest::dataDirectoryWithoutFileManagerProgram()
     if (desktopOpensFolders) {
         QCOMPARE(catcher->urls, QList<QUrl>{QUrl::fromLocalFile(dir)});
         QCOMPARE(statusText(), before);
-    } else {
-        QVERIFY2(statusText().contains(QDir::toNativeSeparators(dir)), qPrintable(statusText()));
-        QCOMPARE(m_log->startingWith("Couldn't open the data directory").size(), 1);
-        QVERIFY(m_log->startingWith("Couldn't open the data directory").first().contains(dir));
+        return;
+    }
+    QTRY_COMPARE(m_log->startingWith("Couldn't open the data directory").size(), 1);
+    QVERIFY(m_log->startingWith("Couldn't open the data directory").first().contains(dir));
+    QVERIFY2(statusText().startsWith(before) && statusText().contains(QDir::toNativeSeparators(dir)),
+             qPrintable(statusText()));
+    if (opener == "failing") {
+        QCOMPARE(m_log->startingWith("xdg-open could not open the data directory (exit code 4)")
+                     .size(),
+                 1);
+    }
+    if (afterFailedUpgrade) {
+        QCOMPARE(widget<Label>("status-label")->className(), QStringLiteral("error"));
+        acknowledgeResult();
     }
 }
 

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,7 +96,9 @@ private slots:
     void limitsDocument_data();
     void limitsDocument();
     void secondInstallerWritesNothing();
-    void lockOfEndedInstallerIsTakenOver();
+    void staleLockIsTakenOver_data();
+    void staleLockIsTakenOver();
+    void lockFromAnotherHostIsExplained();
     void upgradeGoesOnWithoutLockFolder();
     void keepsImagesWithoutServer_data();
     void keepsImagesWithoutServer();
@@ -103,10 +106,14 @@ private slots:
 
 private:
     Installer *makeInstaller();
+    // Starts an upgrade and acknowledges it; the refusals' messages, or a
+    // null list when the robot looked for a port (the upgrade went on).
+    QStringList upgradeRefusals(Installer *installer);
     QString dataFile(const QString &name) const { return vtinst::appDataDir().filePath(name); }
 
     std::unique_ptr<QObject> owner;
     std::unique_ptr<TestHttpServer> server;
+    QTemporaryDir runtimeDir;
     QUrl documentUrl;
     Robot *robot = nullptr;
 };
@@ -116,6 +123,8 @@ void TestInstaller::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(runtimeDir.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 }
 
 void TestInstaller::init()
@@ -132,6 +141,27 @@ void TestInstaller::cleanup()
 {
     owner.reset();
     server.reset();
+}
+
+QStringList TestInstaller::upgradeRefusals(Installer *installer)
+{
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+    installer->startFirmwareUpgrade();
+    installer->finishFirmwareUpgrade();
+    QStringList messages;
+    for (const QList<QVariant> &refusal : refusals)
+        messages.append(refusal.at(0).toString());
+    // Exactly one of the two happens; anything else shows in the comparison.
+    if (searched)
+        messages.append(QStringLiteral("<looked for the board>"));
+    return messages == QStringList(QStringLiteral("<looked for the board>")) ? QStringList()
+           : messages.isEmpty() ? QStringList(QStringLiteral("<neither went on nor refused>"))
+                                : messages;
 }
 
 Installer *TestInstaller::makeInstaller()
@@ -305,23 +335,34 @@ void TestInstaller::downloadsKnownImages()
         QVERIFY(request.path != "/fw/VantorApp_Perilo");
 }
 
+// A document listing an image hundreds of times once started as many
+// parallel downloads (240 entries: 414 MB in memory).
 void TestInstaller::imageListedTwice()
 {
     const QByteArray first = image(QByteArray(4096, 'a'));
     const QByteArray second = image(QByteArray(100, 'b'));
     server->serve("/fw/a.bin", first);
     server->serve("/fw/b.bin", second);
-    server->serve(documentPath,
-                  document({envElement("VantorApp_tilsor", server->url("/fw/a.bin")),
-                            envElement("VantorApp_tilsor", server->url("/fw/b.bin"))}));
+    server->serve("/fw/p.bin", image("perilo"));
+    QJsonArray env{envElement("VantorApp_tilsor", server->url("/fw/a.bin"))};
+    for (int i = 0; i < 240; ++i) {
+        env.append(envElement("VantorApp_tilsor", server->url("/fw/b.bin")));
+        env.append(envElement("VantorApp_perilo", server->url("/fw/p.bin")));
+    }
+    server->serve(documentPath, document(env));
 
     LogCapture log;
     makeInstaller();
-    QTRY_COMPARE(log.startingWith(QStringLiteral("Saving  \"tilsor.bin\"")).size(), 2);
+    QTRY_COMPARE(log.startingWith(QStringLiteral("Saving  ")).size(), 2);
     QCOMPARE(log.startingWith(QStringLiteral("Downloading  ")).size(), 2);
-    // Whichever finished last, the file holds one whole copy.
-    const QByteArray saved = readFile(dataFile("tilsor.bin"));
-    QVERIFY(saved == first || saved == second);
+    QStringList paths;
+    for (const TestHttpServer::Request &request : server->requests())
+        paths.append(QString::fromLatin1(request.path));
+    QCOMPARE(paths.count(QStringLiteral("/fw/a.bin")), 1);
+    QCOMPARE(paths.count(QStringLiteral("/fw/b.bin")), 0);
+    QCOMPARE(paths.count(QStringLiteral("/fw/p.bin")), 1);
+    // The first entry of each name is the one fetched.
+    QCOMPARE(readFile(dataFile("tilsor.bin")), first);
 }
 
 void TestInstaller::savesImages_data()
@@ -358,15 +399,21 @@ void TestInstaller::savesImages_data()
                                 << refused + "the file is empty.";
     QTest::newRow("not an image")
         << 200 << QByteArray("<html>Maintenance</html>") << int(WHOLE) << none
-        << refused + "it does not start with the ESP32 image magic byte 0xE9.";
+        << refused + "it is not a firmware file (it does not begin with the byte 0xE9).";
     QTest::newRow("single 0xE9") << 200 << QByteArray(1, char(0xE9)) << int(WHOLE) << none
-                                 << refused + "the image header is cut short.";
+                                 << refused + "the file is too short to be a firmware file.";
     QTest::newRow("0xE9 and noise") << 200 << noise << int(WHOLE) << none << refused;
     QByteArray otherChip = shorter;
     otherChip[12] = 9; // the ESP32-S3
     QTest::newRow("image for another chip")
         << 200 << otherChip << int(WHOLE) << none
-        << refused + "the image is for another chip (id 9), not the ESP32.";
+        << refused + "it is made for another kind of chip (chip id 9), not for the robot's ESP32.";
+    // esptool refuses to flash it; it must not replace a good image either.
+    QByteArray hashFlag = esp32Image("no hash", false);
+    hashFlag[23] = 2;
+    QTest::newRow("SHA-256 flag 2")
+        << 200 << hashFlag << int(WHOLE) << none
+        << refused + "the file is damaged (its header has 2 as its SHA-256 flag).";
     QTest::newRow("cut short") << 200 << longer << int(CUT_SHORT) << none << failed;
     QTest::newRow("cut short, chunked")
         << 200 << longer << int(CHUNKED_CUT_SHORT) << none << failed;
@@ -374,10 +421,10 @@ void TestInstaller::savesImages_data()
     // body is cut short: only the image's own structure does.
     QTest::newRow("cut short, no length")
         << 200 << longer.left(longer.size() / 2) << int(WITHOUT_LENGTH) << none
-        << refused + "segment 1 is cut short.";
+        << refused + "the file is incomplete (segment 1 is cut short).";
     QTest::newRow("cut short before its SHA-256, no length")
         << 200 << longer.left(longer.size() - 1) << int(WITHOUT_LENGTH) << none
-        << refused + "the image is cut short before its SHA-256.";
+        << refused + "the file is incomplete (it ends inside its SHA-256).";
     QTest::newRow("too large") << 200 << tooLarge << int(WHOLE) << none << failed;
     QTest::newRow("too large, chunked") << 200 << tooLarge << int(CHUNKED) << none << failed;
     QTest::newRow("endless") << 200 << QByteArray() << int(ENDLESS) << none << failed;
@@ -579,35 +626,65 @@ void TestInstaller::secondInstallerWritesNothing()
     second->finishFirmwareUpgrade();
 }
 
-void TestInstaller::lockOfEndedInstallerIsTakenOver()
+void TestInstaller::staleLockIsTakenOver_data()
 {
-    // An installer that ended without releasing its lock: a process that
-    // has already exited holds it.
-    QProcess ended;
-    ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
-    QVERIFY(ended.waitForFinished());
-    const QByteArray pid = ended.readAllStandardOutput().trimmed();
-    QVERIFY(!pid.isEmpty());
-    writeFile(dataFile("upgrade.lock"),
-              pid + "\nVovezuvIzodedaro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("installer has ended") << "ended";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("this very process") << "own";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+// None of these has a live installer behind it; each used to refuse every
+// upgrade for good, the FIFO froze the window.
+void TestInstaller::staleLockIsTakenOver()
+{
+    QFETCH(QString, kind);
+    const QString path = dataFile("upgrade.lock");
+    // The program's own name, as a lock that this program wrote names it.
+    const QByteArray rest = "\n"
+                            + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                            + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    if (kind == "ended") {
+        QProcess ended;
+        ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+        QVERIFY(ended.waitForFinished());
+        const QByteArray pid = ended.readAllStandardOutput().trimmed();
+        QVERIFY(!pid.isEmpty());
+        writeFile(path, pid + rest);
+    } else if (kind == "empty") {
+        writeFile(path, QByteArray());
+    } else if (kind == "own") {
+        writeFile(path, QByteArray::number(QCoreApplication::applicationPid()) + rest);
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    if (kind != "fifo") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    }
 
     server->serve(documentPath, document({}));
-    Installer *installer = makeInstaller();
-    QSignalSpy refusals(installer, &Installer::upgradeRefused);
-    bool searched = false;
-    robot->setPortSource([&] {
-        searched = true;
-        return QList<Robot::PortInfo>();
-    });
-    installer->startFirmwareUpgrade();
-    QVERIFY(searched);
-    QCOMPARE(refusals.count(), 0);
-    installer->finishFirmwareUpgrade();
+    QCOMPARE(upgradeRefusals(makeInstaller()), QStringList());
+}
+
+void TestInstaller::lockFromAnotherHostIsExplained()
+{
+    writeFile(dataFile("upgrade.lock"), "4242\nVovezuvIzodedaro\nworkshop-pc-7\n");
+    server->serve(documentPath, document({}));
+    const QStringList refusals = upgradeRefusals(makeInstaller());
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.at(0).contains(QStringLiteral("workshop-pc-7"))
+                 && refusals.at(0).contains(QDir::toNativeSeparators(dataFile("upgrade.lock"))),
+             qPrintable(refusals.at(0)));
 }
 
 void TestInstaller::upgradeGoesOnWithoutLockFolder()
 {
-    // No lock can be made, which says nothing about other installers.
+    // The data directory cannot hold the lock, which says nothing about other
+    // installers: the lock is held in the user's runtime folder instead.
     server->serve(documentPath, document({}));
     Installer *installer = makeInstaller();
     QVERIFY(vtinst::appDataDir().removeRecursively());
@@ -622,9 +699,13 @@ void TestInstaller::upgradeGoesOnWithoutLockFolder()
     installer->startFirmwareUpgrade();
     QVERIFY(searched);
     QCOMPARE(refusals.count(), 0);
-    QVERIFY(log.texts().contains(QStringLiteral("Couldn't create the upgrade lock in the data "
-                                                "directory; the upgrade goes on without it.")));
+    const QString fallback = QDir(runtimeDir.path()).filePath("VovezuvIzodedaro-upgrade.lock");
+    QVERIFY(log.texts().contains(
+        QStringLiteral("The data directory cannot hold the upgrade lock; it is \"%1\" instead.")
+            .arg(fallback)));
+    QVERIFY(QFileInfo(fallback).isFile());
     installer->finishFirmwareUpgrade();
+    QVERIFY(!QFileInfo::exists(fallback));
 }
 
 void TestInstaller::keepsImagesWithoutServer_data()

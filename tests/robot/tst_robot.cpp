@@ -697,20 +697,20 @@ void TestRobot::notAnImageIsRefused_data()
                            << "the file is empty";
     QTest::newRow("not 0xE9") << "notes.bin"
                               << "text"
-                              << "it does not start with the ESP32 image magic byte 0xE9";
+                              << "it is not a firmware file (it does not begin with the byte 0xE9)";
     QTest::newRow("cut short") << "cut.bin"
                                << "cut"
-                               << "segment 1 is cut short";
+                               << "the file is incomplete (segment 1 is cut short)";
     QTest::newRow("larger than the partition")
         << "large.bin"
         << "large"
-        << "it is larger than the application partition (1310720 bytes)";
+        << "it is too large for the robot's firmware space (at most 1310720 bytes)";
     QTest::newRow("directory") << "folder.bin"
                                << "dir"
-                               << "it is not a regular file";
+                               << "it is a folder or a device, not a file";
     QTest::newRow("FIFO") << "pipe.bin"
                           << "fifo"
-                          << "it is not a regular file";
+                          << "it is a folder or a device, not a file";
     QTest::newRow("missing") << "gone.bin"
                              << "missing"
                              << "the file does not exist";
@@ -719,6 +719,10 @@ void TestRobot::notAnImageIsRefused_data()
                                     << "unreadable"
                                     << "the file cannot be read: Permission denied";
     }
+    // Longer than the system takes (4096): not a missing file.
+    QTest::newRow("name too long") << QStringLiteral("d/").repeated(2284) + "x.bin"
+                                   << "missing"
+                                   << "the file name is too long";
     QTest::newRow("NUL in the name") << QStringLiteral("tilsor.bin") + QChar(0) + "x.bin"
                                      << "missing"
                                      << "the file name contains a NUL character";
@@ -757,7 +761,8 @@ void TestRobot::notAnImageIsRefused()
 
     robot.findPort();
     robot.uploadFirmware();
-    const QString shownName = QString(name).replace(QChar(0), QChar::ReplacementCharacter);
+    const QString shownName = name.section(QLatin1Char('/'), -1)
+                                  .replace(QChar(0), QChar::ReplacementCharacter);
     QCOMPARE(reports(spy),
              QStringList{failed + "\nThe file " + shownName
                          + " is not an ESP32 firmware image: " + reason + "."});

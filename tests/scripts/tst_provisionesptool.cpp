@@ -21,6 +21,8 @@ private slots:
     void addsOnlyTheVerifiedStub_data();
     void addsOnlyTheVerifiedStub();
     void secondRunKeepsTheStub();
+    void launchersIgnoreTheWorkingFolder_data();
+    void launchersIgnoreTheWorkingFolder();
 
 private:
     struct Run
@@ -178,6 +180,53 @@ void TestProvisionEsptool::secondRunKeepsTheStub()
     QVERIFY2(run.output.contains("ESP32 flasher stub in place"), run.output.constData());
     QVERIFY2(!QFile::exists(m_root->filePath("npm-arguments")), "npm ran again");
     QCOMPARE(readFile(stubFile()), m_realStub);
+}
+
+void TestProvisionEsptool::launchersIgnoreTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("packaged");
+    QTest::newRow("development launcher") << false;
+    QTest::newRow("packaged launcher") << true;
+}
+
+// The installer runs esptool in its data directory, where a stray serial.py
+// or hashlib.py must not be imported in place of the real module.
+void TestProvisionEsptool::launchersIgnoreTheWorkingFolder()
+{
+    QFETCH(bool, packaged);
+    const QDir root(m_root->path());
+    const QString realPackages = QStringLiteral(VTINST_ESPTOOL_DIR
+                                                "/../usr/lib/python3/dist-packages");
+    QString launcher;
+    if (packaged) {
+        QVERIFY(root.mkpath("package"));
+        launcher = root.filePath("package/esptool");
+        QVERIFY(QFile::copy(QStringLiteral(VTINST_PACKAGED_LAUNCHER), launcher));
+        QVERIFY(QFile::link(realPackages, root.filePath("package/python")));
+    } else {
+        const Run run = provision();
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        // The launcher that the script wrote, running the real package.
+        const QString packages = root.filePath("third_party/esptool/usr/lib/python3/dist-packages");
+        QVERIFY(QDir(packages).removeRecursively());
+        QVERIFY(QFile::link(realPackages, packages));
+        launcher = root.filePath("third_party/esptool/bin/esptool");
+    }
+
+    QVERIFY(root.mkpath("work"));
+    const QString marker = root.filePath("imported");
+    for (const char *module : {"serial.py", "hashlib.py"}) {
+        QVERIFY(writeFile(root.filePath(QStringLiteral("work/") + module),
+                          "open('" + QFile::encodeName(marker) + "', 'a')\n"));
+    }
+    QProcess tool;
+    tool.setWorkingDirectory(root.filePath("work"));
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(launcher, {"version"});
+    QVERIFY(tool.waitForFinished(60000));
+    const QByteArray output = tool.readAll();
+    QVERIFY2(tool.exitCode() == 0, output.constData());
+    QVERIFY2(!QFile::exists(marker), output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestProvisionEsptool)

@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -116,6 +117,16 @@ void TestHttpServer::serveStalling(const QString &path, const QByteArray &body)
     responses.insert(path, Response{200, body, Delivery::Stalling});
 }
 
+void TestHttpServer::serveDripping(const QString &path, std::chrono::milliseconds interval)
+{
+    responses.insert(path, Response{200, QByteArray(), Delivery::Dripping, interval});
+}
+
+void TestHttpServer::serveGzipped(const QString &path, const QByteArray &compressed)
+{
+    responses.insert(path, Response{200, compressed, Delivery::Gzipped});
+}
+
 void TestHttpServer::sendEndlessChunk(QTcpSocket *socket)
 {
     static const QByteArray chunk = QByteArray::number(64 * 1024, 16) + "\r\n"
@@ -167,6 +178,9 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
                         + reasonPhrase(response.status) + "\r\n"
                         + "Content-Type: application/octet-stream\r\n";
     switch (response.delivery) {
+    case Delivery::Gzipped:
+        answer += "Content-Encoding: gzip\r\n";
+        Q_FALLTHROUGH();
     case Delivery::Whole:
     case Delivery::CutShort:
     case Delivery::Stalling: {
@@ -195,6 +209,18 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
         if (!cut)
             answer += "0\r\n\r\n";
         break;
+    }
+    case Delivery::Dripping: {
+        answer += "Content-Length: 1000000\r\nConnection: close\r\n\r\n";
+        socket->write(answer);
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket] {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->write("d");
+        });
+        drip->start(response.interval);
+        emit requestReceived();
+        return;
     }
     case Delivery::Endless:
         answer += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";

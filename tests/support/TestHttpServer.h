@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
+
 class QSslCertificate;
 class QSslKey;
 class QTcpServer;
@@ -57,6 +59,12 @@ public:
     // open without sending anything more.
     void serveStalling(const QString &path, const QByteArray &body);
 
+    // Announces a long body and sends one byte of it every interval, never
+    // stalling long enough for a stall timer.
+    void serveDripping(const QString &path, std::chrono::milliseconds interval);
+    // Sends the bytes as they are, announced as gzip-compressed.
+    void serveGzipped(const QString &path, const QByteArray &compressed);
+
     QList<Request> requests() const { return received; }
 
     // Writes a fresh self-signed certificate and key for 127.0.0.1 with the
@@ -77,13 +85,16 @@ private:
         Chunked,
         ChunkedCutShort,
         Endless,
-        Stalling
+        Stalling,
+        Dripping,
+        Gzipped,
     };
     struct Response
     {
         int status = 200;
         QByteArray body;
         Delivery delivery = Delivery::Whole;
+        std::chrono::milliseconds interval{0};
     };
 
     bool listenOn(QTcpServer *server);
