@@ -1,5 +1,6 @@
 #include "BoardWriter.h"
 #include "Common.h"
+#include "FirmwareImage.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
 
@@ -202,8 +203,7 @@ void TestBoardWriter::refusedImageStartsNoTool()
     QCOMPARE(finished.size(), 1);
     const auto result = finished.first().first().value<BoardWriter::Result>();
     QCOMPARE(result.outcome, BoardWriter::ImageRefused);
-    QCOMPARE(result.imageProblem,
-             QStringLiteral("it does not start with the ESP32 image magic byte 0xE9"));
+    QCOMPARE(result.imageProblem, vtinst::firmwareImage::problem("Not firmware\n"));
     QCOMPARE(started.size(), 0);
     QVERIFY(!writer.isRunning());
     QVERIFY(!QFile::exists("ran"));
