@@ -4,12 +4,13 @@
 #include "FirmwareImage.h"
 #include "Platform.h"
 #include "Robot.h"
+#include "UpgradeLock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPointer>
 #include <QVersionNumber>
 
@@ -66,31 +67,8 @@ void Installer::startFirmwareUpgrade()
     }
     setStatus(vtinst::UPGRADING_FIRMWARE);
 
-    // Another installer on this account would find the same board and write
-    // to it at the same time. The lock names its holder's process, so a lock
-    // left by a crashed installer is taken over; its age alone never makes it
-    // stale, however long an upload takes.
-    auto lock = std::make_unique<QLockFile>(
-        vtinst::appDataDir().filePath(QStringLiteral("upgrade.lock")));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_upgradeLock = std::move(lock);
-    } else if (lock->error() != QLockFile::LockFailedError) {
-        // An unwritable data directory says nothing about other installers.
-        qWarning("Couldn't create the upgrade lock in the data directory; the upgrade goes on "
-                 "without it.");
-    } else {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        lock->getLockInfo(&pid, &host, &application);
-        qWarning("Another installer (process %lld) is writing firmware; this upgrade writes "
-                 "nothing.",
-                 pid);
-        emit upgradeRefused(
-            QStringLiteral("Another installer is running. Close it, then try again."));
+    if (!lockUpgrade())
         return;
-    }
 
     qInfo("Preparing for firmware upgrade.");
     m_robot->findPort();
@@ -102,9 +80,64 @@ bool Installer::isUpgrading() const
     return m_status == vtinst::UPGRADING_FIRMWARE;
 }
 
+// Another installer of this user would find the same board and write to it
+// at the same time, so nothing is written without the lock.
+bool Installer::lockUpgrade()
+{
+    if (!m_upgradeLock) {
+        m_upgradeLock = std::make_unique<UpgradeLock>(vtinst::appDataDir().path());
+    }
+    const UpgradeLock::Result lock = m_upgradeLock->tryLock();
+    const QString dataDir = QDir::toNativeSeparators(vtinst::appDataDir().path());
+    switch (lock.outcome) {
+    case UpgradeLock::ACQUIRED:
+        if (lock.problem != UpgradeLock::NO_PROBLEM)
+            qWarning().nospace() << "The data directory cannot hold the upgrade lock; it is "
+                                 << lock.path << " instead.";
+        return true;
+    case UpgradeLock::HELD_HERE:
+        qWarning("Another installer (process %lld) is writing firmware; this upgrade writes "
+                 "nothing.",
+                 lock.pid);
+        emit upgradeRefused(
+            QStringLiteral("Another installer is running. Close it, then try again."));
+        return false;
+    case UpgradeLock::HELD_ELSEWHERE:
+        qWarning().nospace() << "The upgrade lock " << lock.path << " was made by an installer on "
+                             << lock.host << "; this upgrade writes nothing.";
+        emit upgradeRefused(tr("An installer on the computer %1 holds the upgrade lock. If none "
+                               "runs there, delete %2, then try again.")
+                                .arg(lock.host, QDir::toNativeSeparators(lock.path)));
+        return false;
+    case UpgradeLock::CANNOT_LOCK:
+        break;
+    }
+    qWarning().nospace() << "Couldn't create the upgrade lock " << lock.path
+                         << "; this upgrade writes nothing.";
+    switch (lock.problem) {
+    case UpgradeLock::PERMISSION_DENIED:
+        // Usually left by one run with sudo, which made the folder root's.
+        emit upgradeRefused(tr("The installer may not write to its data folder %1. Make it yours "
+                               "again with the command: sudo chown -R \"$USER\" \"%1\"")
+                                .arg(dataDir));
+        break;
+    case UpgradeLock::FOLDER_MISSING:
+        emit upgradeRefused(
+            tr("The installer's data folder %1 is gone. Start the installer again.").arg(dataDir));
+        break;
+    default:
+        emit upgradeRefused(
+            tr("The installer cannot lock its data folder %1. Start the installer again.")
+                .arg(dataDir));
+        break;
+    }
+    return false;
+}
+
 void Installer::finishFirmwareUpgrade()
 {
-    m_upgradeLock.reset();
+    if (m_upgradeLock)
+        m_upgradeLock->unlock();
     setStatus(vtinst::READY);
 }
 

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-class QLockFile;
 class Robot;
+class UpgradeLock;
 
 // Keeps the installer and its firmware images current from the installer
 // server, and starts and ends firmware upgrades on the robot.
@@ -56,12 +56,14 @@ private:
     void compareVersions();
     void downloadBinaries();
     void saveBinary(QString fileName, QByteArray data);
+    // Whether this installer may write to a board now; else tells why not.
+    bool lockUpgrade();
 
     Robot *m_robot = nullptr;
     QUrl m_serverDocumentUrl;
     // The last server document that parsed; null until then.
     ServerDocument m_serverData;
     vtinst::InstallerStatus m_status = vtinst::LOADING;
-    // Held in the data directory while this installer may write to a board.
-    std::unique_ptr<QLockFile> m_upgradeLock;
+    // Held while this installer may write to a board.
+    std::unique_ptr<UpgradeLock> m_upgradeLock;
 };

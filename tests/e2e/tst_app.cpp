@@ -17,6 +17,7 @@
 #include "TarnelTest.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
+#include "UpgradeLock.h"
 #include "UrlCatcher.h"
 
 #include <QDesktopServices>
@@ -27,7 +28,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -411,8 +411,8 @@ void AppTest::noBoard()
 void AppTest::anotherInstallerWritingRefusesUpgrade()
 {
     // Another installer with the same data directory holds the upgrade lock.
-    QLockFile otherInstaller(vtinst::appDataDir().filePath("upgrade.lock"));
-    QVERIFY(otherInstaller.tryLock(0));
+    UpgradeLock otherInstaller(vtinst::appDataDir().path());
+    QCOMPARE(otherInstaller.tryLock().outcome, UpgradeLock::ACQUIRED);
 
     QTest::mouseClick(widget<QPushButton>("upgrade-button"), Qt::LeftButton);
     QCOMPARE(statusHeadline(),

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,7 +96,9 @@ private slots:
     void limitsDocument_data();
     void limitsDocument();
     void secondInstallerWritesNothing();
-    void lockOfEndedInstallerIsTakenOver();
+    void staleLockIsTakenOver_data();
+    void staleLockIsTakenOver();
+    void lockFromAnotherHostIsExplained();
     void upgradeGoesOnWithoutLockFolder();
     void keepsImagesWithoutServer_data();
     void keepsImagesWithoutServer();
@@ -107,6 +110,7 @@ private:
 
     std::unique_ptr<QObject> owner;
     std::unique_ptr<TestHttpServer> server;
+    QTemporaryDir runtimeDir;
     QUrl documentUrl;
     Robot *robot = nullptr;
 };
@@ -116,6 +120,8 @@ void TestInstaller::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.4.2"));
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(runtimeDir.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 }
 
 void TestInstaller::init()
@@ -579,17 +585,45 @@ void TestInstaller::secondInstallerWritesNothing()
     second->finishFirmwareUpgrade();
 }
 
-void TestInstaller::lockOfEndedInstallerIsTakenOver()
+void TestInstaller::staleLockIsTakenOver_data()
 {
-    // An installer that ended without releasing its lock: a process that
-    // has already exited holds it.
-    QProcess ended;
-    ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
-    QVERIFY(ended.waitForFinished());
-    const QByteArray pid = ended.readAllStandardOutput().trimmed();
-    QVERIFY(!pid.isEmpty());
-    writeFile(dataFile("upgrade.lock"),
-              pid + "\nVovezuvIzodedaro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("installer has ended") << "ended";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("this very process") << "own";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+// None of these has a live installer behind it; each used to refuse every
+// upgrade for good, the FIFO froze the window.
+void TestInstaller::staleLockIsTakenOver()
+{
+    QFETCH(QString, kind);
+    const QString path = dataFile("upgrade.lock");
+    // The program's own name, as a lock that this program wrote names it.
+    const QByteArray rest = "\n"
+                            + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                            + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    if (kind == "ended") {
+        QProcess ended;
+        ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+        QVERIFY(ended.waitForFinished());
+        const QByteArray pid = ended.readAllStandardOutput().trimmed();
+        QVERIFY(!pid.isEmpty());
+        writeFile(path, pid + rest);
+    } else if (kind == "empty") {
+        writeFile(path, QByteArray());
+    } else if (kind == "own") {
+        writeFile(path, QByteArray::number(QCoreApplication::applicationPid()) + rest);
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    if (kind != "fifo") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    }
 
     server->serve(documentPath, document({}));
     Installer *installer = makeInstaller();
@@ -605,9 +639,31 @@ void TestInstaller::lockOfEndedInstallerIsTakenOver()
     installer->finishFirmwareUpgrade();
 }
 
+void TestInstaller::lockFromAnotherHostIsExplained()
+{
+    writeFile(dataFile("upgrade.lock"), "4242\nVovezuvIzodedaro\nworkshop-pc-7\n");
+    server->serve(documentPath, document({}));
+    Installer *installer = makeInstaller();
+    QSignalSpy refusals(installer, &Installer::upgradeRefused);
+    bool searched = false;
+    robot->setPortSource([&] {
+        searched = true;
+        return QList<Robot::PortInfo>();
+    });
+    installer->startFirmwareUpgrade();
+    QVERIFY(!searched);
+    QCOMPARE(refusals.count(), 1);
+    const QString message = refusals.at(0).at(0).toString();
+    QVERIFY2(message.contains(QStringLiteral("workshop-pc-7"))
+                 && message.contains(QDir::toNativeSeparators(dataFile("upgrade.lock"))),
+             qPrintable(message));
+    installer->finishFirmwareUpgrade();
+}
+
 void TestInstaller::upgradeGoesOnWithoutLockFolder()
 {
-    // No lock can be made, which says nothing about other installers.
+    // The data directory cannot hold the lock, which says nothing about other
+    // installers: the lock is held in the user's runtime folder instead.
     server->serve(documentPath, document({}));
     Installer *installer = makeInstaller();
     QVERIFY(vtinst::appDataDir().removeRecursively());
@@ -622,9 +678,13 @@ void TestInstaller::upgradeGoesOnWithoutLockFolder()
     installer->startFirmwareUpgrade();
     QVERIFY(searched);
     QCOMPARE(refusals.count(), 0);
-    QVERIFY(log.texts().contains(QStringLiteral("Couldn't create the upgrade lock in the data "
-                                                "directory; the upgrade goes on without it.")));
+    const QString fallback = QDir(runtimeDir.path()).filePath("VovezuvIzodedaro-upgrade.lock");
+    QVERIFY(log.texts().contains(
+        QStringLiteral("The data directory cannot hold the upgrade lock; it is \"%1\" instead.")
+            .arg(fallback)));
+    QVERIFY(QFileInfo(fallback).isFile());
     installer->finishFirmwareUpgrade();
+    QVERIFY(!QFileInfo::exists(fallback));
 }
 
 void TestInstaller::keepsImagesWithoutServer_data()
