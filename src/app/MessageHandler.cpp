@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMutex>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -32,7 +33,14 @@ void writeStderr(const QByteArray &bytes)
     std::fflush(stderr);
 }
 
+std::atomic<bool> logToStderr{true};
+
 } // namespace
+
+void setLogToStderr(bool on)
+{
+    logToStderr = on;
+}
 
 QString formatLogRecord(QtMsgType type,
                         const QMessageLogContext &context,
@@ -56,7 +64,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     const QMutexLocker locker(&mutex);
 
     const QString record = formatLogRecord(type, context, msg, QDateTime::currentDateTime());
-    writeStderr(record.toUtf8());
+    if (logToStderr)
+        writeStderr(record.toUtf8());
 
     // One write in append mode: the system puts each record whole at the end
     // of the file, even when another installer logs to it at the same time.
