@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -20,6 +21,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+constexpr int settleMs = 300;
 
 qint64 cpuUs(int who)
 {
@@ -64,13 +67,14 @@ int main(int argc, char **argv)
         measure::report("cpu_children_us", cpuUs(RUSAGE_CHILDREN));
         QCoreApplication::exit(station.count(StationBoard::Failed) > 0 ? 1 : 0);
     });
-    // The window's first paint is over before the clock starts.
-    QCoreApplication::processEvents();
-    probe.start();
-    clock.start();
-    if (station.writeAll() != Station::NotRefused) {
-        measure::report("error", "nothing to write");
-        return 1;
-    }
+    // The window's first layout and paint are over before the clock starts.
+    QTimer::singleShot(settleMs, app.get(), [&] {
+        probe.start();
+        clock.start();
+        if (station.writeAll() != Station::NotRefused) {
+            measure::report("error", "nothing to write");
+            QCoreApplication::exit(1);
+        }
+    });
     return app->exec();
 }

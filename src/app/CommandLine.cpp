@@ -7,6 +7,7 @@
 #include "Installer.h"
 #include "MessageHandler.h"
 #include "Station.h"
+#include "TerminationSignals.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -280,6 +281,12 @@ int CommandLine::startWrite(const QCommandLineParser &parser)
     connect(m_station, &Station::boardChanged, this, &CommandLine::onBoardChanged);
     connect(m_station, &Station::boardFinished, this, &CommandLine::onBoardFinished);
     connect(m_station, &Station::idle, this, &CommandLine::onIdle);
+    // Ctrl+C or a kill stops the writes; each board's result line still follows.
+    connect(new TerminationSignals(this), &TerminationSignals::received, this, [this](int number) {
+        qWarning("The command line received %s; the writes are stopped.",
+                 qUtf8Printable(TerminationSignals::name(number)));
+        m_station->stopAll();
+    });
     if (m_terminal) {
         m_redrawTimer = new QTimer(this);
         m_redrawTimer->setInterval(100);

@@ -5,6 +5,7 @@
 #include "Station.h"
 #include "StationWindow.h"
 #include "StyleSheet.h"
+#include "TerminationSignals.h"
 
 #include <QMessageBox>
 
@@ -33,5 +34,12 @@ bool StationApp::start()
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->show();
     m_station->startPolling();
+    // A logout or kill ends the station as closing it does, without the
+    // question: the writes are ended and can be done again.
+    connect(new TerminationSignals(this), &TerminationSignals::received, this, [](int number) {
+        qWarning("The station received %s; it closes.",
+                 qUtf8Printable(TerminationSignals::name(number)));
+        quit();
+    });
     return true;
 }

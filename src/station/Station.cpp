@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ Station::Station(QObject *parent, const vtinst::AppConfig &config, const QString
     , m_portFinder(config.extraBoardPorts, config.extraBoardsFile)
     , m_pollTimer(new QTimer(this))
     , m_autoStartTimer(new QTimer(this))
+    , m_pumpTimer(new QTimer(this))
     , m_firmware(vtinst::binaryFilename(vtinst::TARNEL))
     , m_record(recordKind)
 {
@@ -25,6 +27,9 @@ Station::Station(QObject *parent, const vtinst::AppConfig &config, const QString
     connect(m_pollTimer, &QTimer::timeout, this, &Station::poll);
     m_autoStartTimer->setSingleShot(true);
     connect(m_autoStartTimer, &QTimer::timeout, this, &Station::autoStartDue);
+    m_pumpTimer->setSingleShot(true);
+    m_pumpTimer->setInterval(0);
+    connect(m_pumpTimer, &QTimer::timeout, this, &Station::pump);
 }
 
 Station::~Station()
@@ -47,7 +52,24 @@ QString Station::firmware() const
 
 QString Station::firmwareProblem() const
 {
-    return vtinst::firmwareImage::fileProblem(m_firmware);
+    return checkedFirmware().problem;
+}
+
+const Station::CheckedFirmware &Station::checkedFirmware() const
+{
+    // Checking and hashing a 1 MiB image takes the event loop several
+    // milliseconds; a file that has not changed is not read again.
+    const QFileInfo info(m_firmware);
+    const QDateTime modified = info.lastModified();
+    if (m_checked.path != info.absoluteFilePath() || m_checked.size != info.size()
+        || m_checked.modified != modified || !info.exists()) {
+        m_checked.path = info.absoluteFilePath();
+        m_checked.size = info.size();
+        m_checked.modified = modified;
+        m_checked.problem = vtinst::firmwareImage::fileProblem(m_firmware);
+        m_checked.sha256 = m_checked.problem.isEmpty() ? sha256Of(m_firmware) : QByteArray();
+    }
+    return m_checked;
 }
 
 void Station::setLimit(int limit)
@@ -204,13 +226,32 @@ Station::Refusal Station::write(const QStringList &locations)
     }
     if (!takeLock())
         return LockHeld;
+    // Each board's record names the file it got.
+    const QByteArray sha256 = checkedFirmware().sha256;
     for (const QString &location : std::as_const(chosen)) {
         Entry &entry = m_entries[location];
+        entry.firmware = m_firmware;
+        entry.firmwareSha256 = sha256;
         m_queue.append(location);
         setState(entry, StationBoard::Queued);
     }
     pump();
     return NotRefused;
+}
+
+void Station::stopAll()
+{
+    const QStringList queued = m_queue;
+    m_queue.clear();
+    for (const QString &location : queued)
+        setState(m_entries[location], StationBoard::Waiting);
+    // Each cancelled write reports its end, and the last one makes the station idle.
+    for (Entry &entry : m_entries) {
+        if (entry.writer)
+            entry.writer->cancel();
+    }
+    if (busyCount() == 0)
+        releaseLockWhenIdle();
 }
 
 bool Station::takeLock()
@@ -249,8 +290,13 @@ void Station::releaseLockWhenIdle()
 
 void Station::pump()
 {
-    while (!m_queue.isEmpty() && count(StationBoard::Writing) < m_limit)
-        startWrite(m_entries[m_queue.takeFirst()]);
+    if (m_queue.isEmpty() || count(StationBoard::Writing) >= m_limit)
+        return;
+    startWrite(m_entries[m_queue.takeFirst()]);
+    // One start a turn of the event loop: each checks the image and starts a
+    // process, and the window answers in between.
+    if (!m_queue.isEmpty() && !m_pumpTimer->isActive())
+        m_pumpTimer->start();
 }
 
 void Station::startWrite(Entry &entry)
@@ -263,8 +309,6 @@ void Station::startWrite(Entry &entry)
     board.outcome = BoardWriter::Verified;
     board.cause = FailureCause::Unknown;
     ++board.writes;
-    entry.firmware = m_firmware;
-    entry.firmwareSha256 = sha256Of(m_firmware);
     delete entry.writer;
     entry.writer = new BoardWriter(m_config.findFlashTool, this);
     connect(entry.writer, &BoardWriter::progress, this, [this, location](int image, int percent) {
@@ -284,8 +328,10 @@ void Station::startWrite(Entry &entry)
                 onWriteFinished(location, result);
             });
     setState(entry, StationBoard::Writing);
-    qInfo("Writing %s to the board at %s.", qUtf8Printable(m_firmware), qUtf8Printable(location));
-    entry.writer->start(location, m_firmware);
+    qInfo("Writing %s to the board at %s.",
+          qUtf8Printable(entry.firmware),
+          qUtf8Printable(location));
+    entry.writer->start(location, entry.firmware);
 }
 
 void Station::onWriteFinished(const QString &location, const BoardWriter::Result &result)

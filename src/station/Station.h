@@ -7,6 +7,7 @@
 #include "StationRecord.h"
 #include "UpgradeLock.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -69,6 +70,9 @@ public:
     Refusal writeAgain(const QString &location);
     Refusal writeFailedAgain();
 
+    // Ends every write (each fails as stopped) and empties the queue.
+    void stopAll();
+
     // Locations in the order the boards were first found.
     QStringList locations() const;
     // The board at a location; a default board when there is none.
@@ -106,6 +110,16 @@ private:
         QElapsedTimer presentFor;
     };
 
+    // The firmware file's check and SHA-256, kept while the file is unchanged.
+    struct CheckedFirmware
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        QString problem;
+        QByteArray sha256;
+    };
+    const CheckedFirmware &checkedFirmware() const;
     void setState(Entry &entry, StationBoard::State state);
     void pump();
     void startWrite(Entry &entry);
@@ -119,10 +133,12 @@ private:
     BoardPortFinder m_portFinder;
     QTimer *m_pollTimer;
     QTimer *m_autoStartTimer;
+    QTimer *m_pumpTimer;
     QHash<QString, Entry> m_entries;
     QStringList m_order;
     QStringList m_queue;
     QString m_firmware;
+    mutable CheckedFirmware m_checked;
     int m_limit = defaultLimit;
     bool m_autoStart = false;
     StationRecord m_record;

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 // The program's command line, run as the user runs it: a child process with
 // no display at all, against simulated boards and the real esptool.
 class TestCommandLine : public QObject
@@ -23,6 +25,7 @@ private slots:
     void refusesWhileAnotherInstallerWrites();
     void writesBoards_data();
     void writesBoards();
+    void interruptStopsTheWrites();
 
 private:
     struct Run
@@ -31,14 +34,17 @@ private:
         QString out;
         QString err;
     };
-    // Runs the program in a home folder of its own with these simulated boards.
+    // The program's environment: a home folder of its own, these simulated
+    // boards, and no display.
+    QProcessEnvironment environment(const QStringList &boards) const;
+    // Runs the program to its end.
     Run run(const QStringList &arguments, const QStringList &boards = {});
     QString dataDir() const;
 
     QTemporaryDir m_home;
 };
 
-TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QStringList &boards)
+QProcessEnvironment TestCommandLine::environment(const QStringList &boards) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -49,8 +55,13 @@ TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QS
         environment.remove("VTINST_SIMULATED_BOARD");
     else
         environment.insert("VTINST_SIMULATED_BOARD", boards.join(','));
+    return environment;
+}
+
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QStringList &boards)
+{
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environment(boards));
     process.start(QStringLiteral(VTINST_INSTALLER_PATH), arguments);
     Run result;
     if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit) {
@@ -197,6 +208,31 @@ void TestCommandLine::writesBoards()
                                  + ",verified,,"),
                  qPrintable(record));
     }
+}
+
+void TestCommandLine::interruptStopsTheWrites()
+{
+    SimBoards boards;
+    // Paced like a real link, so that the writes are under way when Ctrl+C comes.
+    QVERIFY(boards.start(2, -1, {"--throttle"}));
+    QProcess process;
+    process.setProcessEnvironment(environment(boards.urls()));
+    process.start(QStringLiteral(VTINST_INSTALLER_PATH), {"--write"});
+    QByteArray out;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            out += process.readAllStandardOutput();
+            return out.contains("0%\n");
+        },
+        60000));
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(30000));
+    out += process.readAllStandardOutput();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    for (const QString &url : boards.urls())
+        QVERIFY2(out.contains((url + ": failed: The write was stopped.; ").toUtf8()),
+                 out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

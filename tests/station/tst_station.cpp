@@ -253,7 +253,7 @@ void TestStation::queueKeepsToTheLimit()
         most = std::max(most, station->count(StationBoard::Writing));
     });
     QCOMPARE(station->writeAll(), Station::NotRefused);
-    QCOMPARE(station->count(StationBoard::Writing), 2);
+    QTRY_COMPARE(station->count(StationBoard::Writing), 2);
     QCOMPARE(station->count(StationBoard::Queued), 1);
     QVERIFY(waitIdle(*station));
     QCOMPARE(most, 2);
