@@ -1,12 +1,15 @@
 #include "BoardWriter.h"
 
+#include "Common.h"
 #include "FirmwareImage.h"
 #include "ProgressParser.h"
 #include "ToolRun.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -71,13 +74,20 @@ bool BoardWriter::start(const QString &port, const QString &firmwareFile)
 
     // The board boots nothing but a whole application image; anything else
     // written at 0x10000 is only found out there.
-    m_result.imageProblem = vtinst::firmwareImage::fileProblem(firmwareFile);
+    QByteArray image;
+    m_result.imageProblem = readImage(firmwareFile, &image);
     if (!m_result.imageProblem.isEmpty()) {
         qWarning() << qUtf8Printable(port) << "Refusing to write" << firmwareFile << "-"
                    << m_result.imageProblem;
         finish(ImageRefused);
         return true;
     }
+    const QString copy = writeCopy(image);
+    if (copy.isEmpty()) {
+        finish(Failed);
+        return true;
+    }
+    qInfo() << qUtf8Printable(port) << "Writing" << firmwareFile << "from its checked copy" << copy;
     emit started();
 
     const QStringList arguments = {
@@ -93,7 +103,7 @@ bool BoardWriter::start(const QString &port, const QString &firmwareFile)
         QStringLiteral("0xe000"),       QStringLiteral("boot_app0.bin"),
         QStringLiteral("0x1000"),       QStringLiteral("bootloader_qio_80m.bin"),
         QStringLiteral("0x8000"),       QStringLiteral("VantorApp.ino.partitions.bin"),
-        QStringLiteral("0x10000"),      firmwareFile,
+        QStringLiteral("0x10000"),      copy,
     };
     m_toolRun->start(m_findFlashTool(), arguments);
     return true;
@@ -153,8 +163,46 @@ void BoardWriter::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         finish(m_result.verifiedImages == imageCount ? Verified : WrittenNotVerified);
 }
 
+QString BoardWriter::readImage(const QString &path, QByteArray *image)
+{
+    // The file's kind and size first: a device or a pipe is never opened.
+    const QString problem = vtinst::firmwareImage::fileProblem(path);
+    if (!problem.isEmpty())
+        return problem;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file cannot be read: %1").arg(file.errorString());
+    // At most one byte past the limit, whatever the file grew to since.
+    *image = file.read(vtinst::firmwareImage::maxSize + 1);
+    return vtinst::firmwareImage::problem(*image);
+}
+
+QString BoardWriter::writeCopy(const QByteArray &image)
+{
+    delete m_copy;
+    // Unique for every write, so that writers side by side never share one.
+    m_copy = new QTemporaryFile(vtinst::appDataDir().filePath(
+                                    QStringLiteral("firmware-copy-XXXXXX.bin")),
+                                this);
+    if (!m_copy->open() || m_copy->write(image) != image.size() || !m_copy->flush()) {
+        qWarning() << qUtf8Printable(m_port)
+                   << "Couldn't write the firmware's copy in the data directory:"
+                   << m_copy->errorString();
+        delete m_copy;
+        m_copy = nullptr;
+        return QString();
+    }
+    m_copy->close();
+    // Readable by all, as the other images in the data directory are.
+    m_copy->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                           | QFile::ReadOther);
+    return m_copy->fileName();
+}
+
 void BoardWriter::finish(Outcome outcome)
 {
+    delete m_copy;
+    m_copy = nullptr;
     m_result.outcome = outcome;
     m_result.elapsed = std::chrono::milliseconds(m_clock.elapsed());
     emit finished(m_result);

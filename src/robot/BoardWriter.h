@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 
+class QTemporaryFile;
 class ToolRun;
 
 // Writes the firmware to one board with the flashing tool: the image check,
@@ -62,7 +63,9 @@ public:
     ~BoardWriter() override;
 
     // Writes firmwareFile (made absolute by the caller, or a bare name in the
-    // current directory) at 0x10000 with the three support images. A write
+    // current directory) at 0x10000 with the three support images. The tool
+    // is given a copy, in the data directory, of exactly the bytes that were
+    // checked, so a file changed meanwhile cannot slip past the check. A write
     // that cannot begin (the image is refused) reports finished() before
     // start() returns. Refused while a write runs (returns false).
     bool start(const QString &port, const QString &firmwareFile);
@@ -87,9 +90,14 @@ private:
     void onLine(const QByteArray &line);
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void finish(Outcome outcome);
+    // Reads the file once and checks those bytes; empty when they are an image.
+    static QString readImage(const QString &path, QByteArray *image);
+    // The copy that the tool is given; empty when it cannot be written.
+    QString writeCopy(const QByteArray &image);
 
     std::function<QString()> m_findFlashTool;
     ToolRun *m_toolRun;
+    QTemporaryFile *m_copy = nullptr;
     QString m_port;
     QElapsedTimer m_clock;
     Result m_result;

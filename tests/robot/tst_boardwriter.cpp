@@ -1,11 +1,14 @@
 #include "BoardWriter.h"
+#include "Common.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +68,7 @@ private slots:
     void results_data();
     void results();
     void refusedImageStartsNoTool();
+    void toolWritesTheCheckedBytes();
     void cancel();
     void writersRunSideBySide();
 
@@ -79,6 +83,9 @@ private:
 
 void TestBoardWriter::initTestCase()
 {
+    // The data directory holds the tool's copies of the images.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QDir().mkpath(vtinst::appDataDir().absolutePath()));
     QVERIFY(m_dir.isValid());
     // The tool finds the images by bare name in its working directory.
     QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -200,6 +207,37 @@ void TestBoardWriter::refusedImageStartsNoTool()
     QCOMPARE(started.size(), 0);
     QVERIFY(!writer.isRunning());
     QVERIFY(!QFile::exists("ran"));
+}
+
+// The file may change between the check and the moment the tool reads it:
+// the tool gets a private copy of the bytes that were checked, which is
+// removed after the write.
+void TestBoardWriter::toolWritesTheCheckedBytes()
+{
+    const QByteArray checked = readFile("tilsor.bin");
+    QVERIFY(writeFile("mine.bin", checked));
+    // The tool replaces the user's file before it reads the one it was given.
+    writeTool("esptool",
+              "echo 'Not firmware' > mine.bin\n"
+              "eval last=\\${$#}\n"
+              "cp \"$last\" written.bin\n"
+              "echo \"$last\" > given\n");
+    BoardWriter writer([this] { return tool("esptool"); }, nullptr);
+    QSignalSpy finished(&writer, &BoardWriter::finished);
+    writer.start(QStringLiteral("/dev/ttyFAKE0"), QDir::current().filePath("mine.bin"));
+    QVERIFY(finished.wait(10000));
+
+    QCOMPARE(readFile("written.bin"), checked);
+    const QString given = QString::fromUtf8(readFile("given").trimmed());
+    QCOMPARE(QFileInfo(given).absolutePath(), vtinst::appDataDir().absolutePath());
+    QVERIFY(!QFileInfo::exists(given));
+    // The log names the user's file.
+    QCOMPARE(logCapture()
+                 .startingWith("/dev/ttyFAKE0 Writing \"" + QDir::current().filePath("mine.bin"))
+                 .size(),
+             1);
+    for (const char *name : {"mine.bin", "written.bin", "given"})
+        QFile::remove(name);
 }
 
 void TestBoardWriter::cancel()

@@ -221,9 +221,20 @@ void TestRobot::commandLine()
         "0xe000",       "boot_app0.bin",
         "0x1000",       "bootloader_qio_80m.bin",
         "0x8000",       "VantorApp.ino.partitions.bin",
-        "0x10000",      firmware,
+        "0x10000",
     };
-    QCOMPARE(recorded("args"), arguments);
+    // The tool writes a copy, in the data directory, of the bytes that were
+    // checked; the log names the user's file beside it.
+    const QStringList given = recorded("args");
+    QCOMPARE(given.mid(0, 25), arguments);
+    const QString copy = given.value(25);
+    QVERIFY2(copy.startsWith(m_dataDir + "/firmware-copy-"), qPrintable(copy));
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(messagesOf(QtInfoMsg)
+                 .filter(portName + " Writing \"" + firmware + "\" from its checked copy \"" + copy
+                         + "\"")
+                 .size(),
+             1);
     QCOMPARE(recorded("cwd"), QStringList{m_dataDir});
     // No colours, whatever TERM says; the rest of the environment is the program's.
     QCOMPARE(recorded("env"), QStringList({"1", qEnvironmentVariable("HOME")}));
@@ -238,7 +249,7 @@ void TestRobot::commandLine()
                          "\"--flash_size\", \"detect\", \"0xe000\", \"boot_app0.bin\", "
                          "\"0x1000\", \"bootloader_qio_80m.bin\", \"0x8000\", "
                          "\"VantorApp.ino.partitions.bin\", \"0x10000\", \"%2\")")
-              .arg(dataTool(), firmware);
+              .arg(dataTool(), copy);
     QVERIFY(messagesOf(QtInfoMsg).contains(startLine));
     const QStringList debug = messagesOf(QtDebugMsg);
     // Each record of the tool's output names the port, so that writes side
@@ -626,11 +637,12 @@ void TestRobot::changeFirmware()
     QCOMPARE(spy.at(0).at(0).toString(), expected);
     QCOMPARE(messagesOf(QtDebugMsg), QStringList{"Firmware chosen to be  \"" + expected + "\""});
 
-    // The bare name goes to the tool, which resolves it in the data directory.
+    // The bare name is read in the data directory.
     robot.findPort();
     robot.uploadFirmware();
     QVERIFY(waitForRelease(robot));
-    QCOMPARE(recorded("args").value(25), expected);
+    QCOMPARE(messagesOf(QtInfoMsg).filter(portName + " Writing \"" + expected + "\" from").size(),
+             1);
     // The success names the image that was written.
     QCOMPARE(reports(reportSpy).last(), uploaded + "\n" + expected + " was written and verified.");
 }

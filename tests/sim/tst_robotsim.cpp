@@ -1,5 +1,6 @@
 #include "BoardSim.h"
 #include "BoardWriter.h"
+#include "Common.h"
 #include "EsptoolCopy.h"
 #include "FailureCause.h"
 #include "FlashImageRule.h"
@@ -83,6 +84,8 @@ QString reportText(const QList<QVariant> &arguments)
 void TestRobotSim::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // The data directory holds the tool's copies of the images.
+    QVERIFY(QDir().mkpath(vtinst::appDataDir().absolutePath()));
     logCapture();
     QVERIFY(m_dir.isValid());
     QVERIFY2(!QStandardPaths::findExecutable("esptool").isEmpty(),
