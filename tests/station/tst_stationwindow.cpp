@@ -1,4 +1,5 @@
 #include "BoardTile.h"
+#include "Common.h"
 #include "Dialog.h"
 #include "FlashLayout.h"
 #include "Station.h"
@@ -41,6 +42,7 @@ void TestStationWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    QVERIFY(vtinst::appDataDir().mkpath("."));
     QVERIFY(QFile::copy(FlashLayout::firmwareDir() + "/VantorApp.ino.bin",
                         m_dir.filePath("VantorApp.ino.bin")));
     QVERIFY(QDir::setCurrent(m_dir.path()));
