@@ -47,9 +47,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     done
     sleep 1
     # "Write all" has the focus.
-    xdotool key --window "$window" Return
-    sleep "$3"
-    import -window "$window" "$2"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key Return
+    sleep "$2"
+    import -window "$window" "$1"
     kill $app
 ' "$build" "$out" "${PICTURE_DELAY:-6}"
 echo "$out"

@@ -12,6 +12,9 @@ QString BoardReport::stateText(const StationBoard &board)
     case StationBoard::Queued:
         return tr("Queued");
     case StationBoard::Writing:
+        // esptool reads the MAC once it has reached the board.
+        if (board.mac.isEmpty() && board.imageIndex == 0 && board.percent == 0)
+            return tr("Connecting to the board...");
         return tr("Writing image %1 of %2: %3%")
             .arg(board.imageIndex + 1)
             .arg(board.imageCount)

@@ -54,7 +54,7 @@ void BoardTile::setBoard(const StationBoard &board)
         details.append(tr("Serial %1").arg(board.serialNumber));
     if (place != board.location)
         details.append(board.location);
-    details.append(board.mac.isEmpty() ? tr("MAC not read yet") : tr("MAC %1").arg(board.mac));
+    details.append(board.mac.isEmpty() ? tr("MAC not read") : tr("MAC %1").arg(board.mac));
     m_detailLabel->setText(details.join(QLatin1Char('\n')));
 
     const QString state = BoardReport::stateText(board);

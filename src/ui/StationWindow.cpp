@@ -104,10 +104,13 @@ StationWindow::StationWindow(Station *station, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
     auto *tiles = new QWidget(scroll);
-    m_tileGrid = new QGridLayout(tiles);
-    m_tileGrid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto *tilesLayout = new QVBoxLayout(tiles);
+    m_tileGrid = new QGridLayout;
     for (int column = 0; column < tileColumns; ++column)
         m_tileGrid->setColumnStretch(column, 1);
+    tilesLayout->addLayout(m_tileGrid);
+    // The tiles keep their height; the space below them stays empty.
+    tilesLayout->addStretch(1);
     scroll->setWidget(tiles);
     layout->addWidget(scroll, 1);
 

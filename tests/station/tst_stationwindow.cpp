@@ -83,7 +83,7 @@ void TestStationWindow::tilesShowEachBoard()
     names.sort();
     QCOMPARE(names,
              QStringList({"Board at socket://127.0.0.1:1: Waiting",
-                          "Board at socket://127.0.0.1:2: Writing image 1 of 4: 0%"}));
+                          "Board at socket://127.0.0.1:2: Connecting to the board..."}));
 }
 
 void TestStationWindow::closingAsks_data()
