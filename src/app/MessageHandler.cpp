@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMutex>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -103,7 +104,14 @@ void appendToLog(const QByteArray &record)
 #endif
 }
 
+std::atomic<bool> logToStderr{true};
+
 } // namespace
+
+void setLogToStderr(bool on)
+{
+    logToStderr = on;
+}
 
 QString formatLogRecord(QtMsgType type,
                         const QMessageLogContext &context,
@@ -128,6 +136,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
     const QByteArray record = formatLogRecord(type, context, msg, QDateTime::currentDateTime())
                                   .toUtf8();
-    writeStderr(record);
+    if (logToStderr)
+        writeStderr(record);
     appendToLog(record);
 }

@@ -89,49 +89,65 @@ bool Installer::lockUpgrade()
         m_upgradeLock = std::make_unique<UpgradeLock>(vtinst::appDataDir().path());
     }
     const UpgradeLock::Result lock = m_upgradeLock->tryLock();
-    const QString dataDir = QDir::toNativeSeparators(vtinst::appDataDir().path());
+    logLockResult(lock);
+    if (lock.outcome == UpgradeLock::ACQUIRED)
+        return true;
+    emit upgradeRefused(lockRefusal(lock));
+    return false;
+}
+
+void Installer::logLockResult(const UpgradeLock::Result &lock)
+{
     switch (lock.outcome) {
     case UpgradeLock::ACQUIRED:
         if (lock.problem != UpgradeLock::NO_PROBLEM)
             qWarning().nospace() << "The data directory cannot hold the upgrade lock; it is "
                                  << lock.path << " instead.";
-        return true;
+        return;
     case UpgradeLock::HELD_HERE:
         qWarning("Another installer (process %lld) is writing firmware; this upgrade writes "
                  "nothing.",
                  lock.pid);
-        emit upgradeRefused(tr("Another installer is running. Close it, then try again."));
-        return false;
+        return;
     case UpgradeLock::HELD_ELSEWHERE:
         qWarning().nospace() << "The upgrade lock " << lock.path << " was made by an installer on "
                              << lock.host << "; this upgrade writes nothing.";
-        emit upgradeRefused(tr("An installer on the computer %1 holds the upgrade lock. If none "
-                               "runs there, delete %2, then try again.")
-                                .arg(lock.host, QDir::toNativeSeparators(lock.path)));
-        return false;
+        return;
     case UpgradeLock::CANNOT_LOCK:
         break;
     }
     qWarning().nospace() << "Couldn't create the upgrade lock " << lock.path
                          << "; this upgrade writes nothing.";
+}
+
+QString Installer::lockRefusal(const UpgradeLock::Result &lock)
+{
+    const QString dataDir = QDir::toNativeSeparators(vtinst::appDataDir().path());
+    switch (lock.outcome) {
+    case UpgradeLock::ACQUIRED:
+        return QString();
+    case UpgradeLock::HELD_HERE:
+        return tr("Another installer is running. Close it, then try again.");
+    case UpgradeLock::HELD_ELSEWHERE:
+        return tr("An installer on the computer %1 holds the upgrade lock. If none runs there, "
+                  "delete %2, then try again.")
+            .arg(lock.host, QDir::toNativeSeparators(lock.path));
+    case UpgradeLock::CANNOT_LOCK:
+        break;
+    }
     switch (lock.problem) {
     case UpgradeLock::PERMISSION_DENIED:
         // Usually left by one run with sudo, which made the folder root's.
-        emit upgradeRefused(tr("The installer may not write to its data folder %1. Make it yours "
-                               "again with the command: sudo chown -R \"$USER\" \"%1\"")
-                                .arg(dataDir));
-        break;
+        return tr("The installer may not write to its data folder %1. Make it yours again with "
+                  "the command: sudo chown -R \"$USER\" \"%1\"")
+            .arg(dataDir);
     case UpgradeLock::FOLDER_MISSING:
-        emit upgradeRefused(
-            tr("The installer's data folder %1 is gone. Start the installer again.").arg(dataDir));
-        break;
+        return tr("The installer's data folder %1 is gone. Start the installer again.")
+            .arg(dataDir);
     default:
-        emit upgradeRefused(
-            tr("The installer cannot lock its data folder %1. Start the installer again.")
-                .arg(dataDir));
-        break;
+        return tr("The installer cannot lock its data folder %1. Start the installer again.")
+            .arg(dataDir);
     }
-    return false;
 }
 
 void Installer::finishFirmwareUpgrade()

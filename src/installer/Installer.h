@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "Common.h"
 #include "ServerDocument.h"
+#include "UpgradeLock.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class Robot;
-class UpgradeLock;
 
 // Keeps the installer and its firmware images current from the installer
 // server, and starts and ends firmware upgrades on the robot.
@@ -35,6 +35,12 @@ public:
     void startFirmwareUpgrade();
     // True from the start of an upgrade until the user acknowledged its result.
     bool isUpgrading() const;
+
+    // What the user is told when the upgrade lock was not taken (the
+    // station and the command line say the same); empty when it was.
+    static QString lockRefusal(const UpgradeLock::Result &lock);
+    // Logs where the lock is held, or why it was not taken.
+    static void logLockResult(const UpgradeLock::Result &lock);
 
     // The largest server document accepted.
     static constexpr qint64 maxDocumentSize = 4 * 1024 * 1024;

@@ -2,11 +2,11 @@
 
 #include "Dialog.h"
 #include "DraggedFile.h"
+#include "FocusedButton.h"
 #include "MainWidget.h"
 #include "Pictures.h"
 #include "UpdateDialog.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDebug>
@@ -88,15 +88,8 @@ void MainWindow::onInstallerUpdateAvailable(QJsonObject installerObj)
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Outside dialogs a push button answers Space only; Return and Enter
-    // reach the window, and activate the button that has the focus.
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
-    if (isReturn && button && button->isVisible() && button->isEnabled()) {
-        button->click();
-        event->accept();
+    if (clickFocusedButton(this, event))
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 

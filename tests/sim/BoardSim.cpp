@@ -51,6 +51,12 @@ bool BoardSim::waitForExit(int msecs)
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
+void BoardSim::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
 QByteArray BoardSim::log()
 {
     m_log += m_process.readAllStandardError();

@@ -21,6 +21,8 @@ public:
     QString portUrl() const;
     // Waits until the session has ended and the flash file is written.
     bool waitForExit(int msecs = 30000);
+    // Ends the simulator at once, as if the board were pulled out.
+    void kill();
     // What the simulator said on its standard error, for failure messages.
     QByteArray log();
 
