@@ -29,9 +29,10 @@ quint32 le32(const QByteArray &data, qsizetype at)
     return qFromLittleEndian<quint32>(data.constData() + at);
 }
 
+// lupdate files tr() calls in this namespace under its name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("FirmwareImage", text);
+    return QCoreApplication::translate("vtinst::firmwareImage", text);
 }
 
 } // namespace
