@@ -39,239 +39,240 @@
     <name>BoardPortFinder</name>
     <message>
         <source>The robot is plugged in, but another program took its connection. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter ist eingesteckt, aber ein anderes Programm hat seine Verbindung belegt. Bitte die Person, die sich um den Computer kümmert, um Hilfe.</translation>
     </message>
     <message>
         <source>Another device was found, but not the robot. Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde ein anderes Gerät gefunden, aber nicht der Roboter. Stecke den Roboter mit einem Datenkabel ein und schalte ihn ein.</translation>
     </message>
     <message>
         <source>Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecke den Roboter mit einem Datenkabel ein und schalte ihn ein.</translation>
     </message>
 </context>
 <context>
     <name>BoardReport</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommt gleich dran</translation>
     </message>
     <message>
         <source>Connecting to the board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zur Platine wird hergestellt…</translation>
     </message>
     <message>
         <source>Writing image %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 von %2 wird übertragen: %3%</translation>
     </message>
     <message>
         <source>Verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Fehlgeschlagen</translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgesteckt</translation>
     </message>
     <message>
         <source>The firmware was written, but not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde übertragen, aber nicht geprüft.</translation>
     </message>
     <message>
         <source>The firmware file is not an ESP32 firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei ist keine ESP32-Firmware.</translation>
     </message>
     <message>
         <source>Failed to start upload process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>esptool stopped answering and was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool hat nicht mehr geantwortet und wurde beendet.</translation>
     </message>
     <message>
         <source>The write was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool wurde unerwartet beendet</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Übertragung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicke die Datei run.log an den Support.</translation>
     </message>
     <message>
         <source>Choose another firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine andere Firmware-Datei.</translation>
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche es noch einmal; in run.log steht, was esptool ausgegeben hat.</translation>
     </message>
     <message>
         <source>USB port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Anschluss %1</translation>
     </message>
     <message numerus="yes">
         <source>%n verified</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n geprüft</numerusform>
+            <numerusform>%n geprüft</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n writing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in Arbeit</numerusform>
+            <numerusform>%n in Arbeit</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wartet</numerusform>
+            <numerusform>%n warten</numerusform>
         </translation>
     </message>
     <message>
         <source>No robot is plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Roboter eingesteckt.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>BoardTile</name>
     <message>
         <source>Write again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch mal übertragen</translation>
     </message>
     <message>
         <source>Serial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1</translation>
     </message>
     <message>
         <source>MAC not read</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC nicht gelesen</translation>
     </message>
     <message>
         <source>MAC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC %1</translation>
     </message>
     <message>
         <source>Write the board at %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware noch einmal auf die Platine an %1 übertragen</translation>
     </message>
     <message>
         <source>Board at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine an %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print one line per board found: location, USB path, bridge serial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt für jede gefundene Platine eine Zeile aus: Anschluss, USB-Pfad, Seriennummer des USB-Wandlers.</translation>
     </message>
     <message>
         <source>Write the firmware to every board found, or to the ports named with --port, at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt die Firmware gleichzeitig auf alle gefundenen Platinen oder auf die mit --port genannten Anschlüsse.</translation>
     </message>
     <message>
         <source>The firmware for this board: tarnel (default), morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware für diese Platine: tarnel (Standard), morvane, tilsor oder perilo.</translation>
     </message>
     <message>
         <source>Write this firmware file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt stattdessen diese Firmware-Datei.</translation>
     </message>
     <message>
         <source>Write only the board at this location; may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt nur auf die Platine an diesem Anschluss; darf mehrmals angegeben werden.</translation>
     </message>
     <message>
         <source>Boards written at the same time (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Platinen, auf die gleichzeitig übertragen wird (%1).</translation>
     </message>
     <message>
         <source>Open the station window, which writes many robots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Stationsfenster, das die Firmware auf viele Roboter überträgt.</translation>
     </message>
     <message>
         <source>Writes the Vantor robot&apos;s firmware to its Tarnel board. Without options it opens its window.
 Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, no board, another installer writing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt die Firmware des Vantor-Roboters auf seine Tarnel-Platine. Ohne Optionen öffnet sich das Fenster.
+Exit-Codes: 0 alle Platinen geprüft, 1 eine Platine fehlgeschlagen, 2 nichts übertragen (falscher Aufruf, keine Platine, ein anderes Installationsprogramm überträgt gerade).</translation>
     </message>
     <message>
         <source>Give either --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib entweder --list oder --write an.</translation>
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--station öffnet ein Fenster; es geht nicht zusammen mit --list oder --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board, --file und --port gehören zu --write.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Roboter-Platine gefunden. %1</translation>
     </message>
     <message>
         <source>Give either --board or --file, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib entweder --board oder --file an, nicht beide.</translation>
     </message>
     <message>
         <source>Unknown board %1: give tarnel, morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Platine %1: Gib tarnel, morvane, tilsor oder perilo an.</translation>
     </message>
     <message>
         <source>--limit takes a number of at least 1, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit braucht eine Zahl ab 1, nicht %1.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine ESP32-Firmware: %2.</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Roboter-Platine gefunden.</translation>
     </message>
     <message>
         <source>No board at %1; --list shows the boards found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Platine an %1; --list zeigt die gefundenen Platinen.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n boards failed; the record is %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fehlgeschlagen: %1 von %n Platine; das Protokoll steht in %2</numerusform>
+            <numerusform>Fehlgeschlagen: %1 von %n Platinen; das Protokoll steht in %2</numerusform>
         </translation>
     </message>
 </context>
@@ -290,39 +291,39 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     <name>FailureCause</name>
     <message>
         <source>This computer does not let the installer use the robot. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer lässt das Installationsprogramm nicht an den Roboter. Bitte die Person, die sich um den Computer kümmert, um Hilfe.</translation>
     </message>
     <message>
         <source>Another program is using the robot. Close it, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm benutzt gerade den Roboter. Schließe es, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter hat nicht geantwortet. Stecke ihn aus und mit einem Datenkabel wieder ein. Drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Roboter ist beim Übertragen abgebrochen. Stecke ihn wieder ein, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen. Es ist nichts kaputt.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in the robot, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht die Platine des Roboters. Stecke den Roboter ein, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Press OK and choose the firmware for your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Firmware passt nicht auf diese Platine. Drücke auf OK und wähle die Firmware für deine Platine.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung nach dem Übertragen ist fehlgeschlagen. Stecke den Roboter noch einmal ein, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Press OK, then Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool wurde unerwartet beendet. Drücke auf OK und dann auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter wurde ausgesteckt, bevor die Übertragung begonnen hat. Stecke ihn wieder ein, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
 </context>
 <context>
@@ -375,19 +376,19 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     </message>
     <message>
         <source>An installer on the computer %1 holds the upgrade lock. If none runs there, delete %2, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Installationsprogramm auf dem Computer %1 sperrt gerade die Aktualisierung. Wenn dort keins läuft, lösche %2 und versuche es dann noch einmal.</translation>
     </message>
     <message>
         <source>The installer may not write to its data folder %1. Make it yours again with the command: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Installationsprogramm darf nicht in seinen Datenordner %1 schreiben. Mit diesem Befehl gehört er wieder dir: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The installer&apos;s data folder %1 is gone. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner %1 des Installationsprogramms ist weg. Starte das Installationsprogramm noch einmal.</translation>
     </message>
     <message>
         <source>The installer cannot lock its data folder %1. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Installationsprogramm kann seinen Datenordner %1 nicht sperren. Starte das Installationsprogramm noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -457,113 +458,114 @@ funktioniert nur mit der neuen App – Ravelo.</translation>
     <name>Robot</name>
     <message>
         <source>Couldn&apos;t find any tarnel port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Tarnel-Platine gefunden.</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Übertragung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Found connected Tarnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeschlossene Tarnel-Platine gefunden.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine ESP32-Firmware: %2.</translation>
     </message>
     <message>
         <source>Failed to start upload process.
 Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung konnte nicht gestartet werden.
+Schicke die Datei run.log an den Support.</translation>
     </message>
     <message>
         <source>run.log is in %1 (Ctrl+L opens it).</source>
-        <translation type="unfinished"></translation>
+        <translation>run.log liegt in %1 (Ctrl+L öffnet die Datei).</translation>
     </message>
     <message>
         <source>Firmware has been uploaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde erfolgreich übertragen.</translation>
     </message>
     <message>
         <source>%1 was written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde übertragen und geprüft.</translation>
     </message>
 </context>
 <context>
     <name>StationApp</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarirar-Installationsprogramm: viele Roboter auf einmal</translation>
     </message>
 </context>
 <context>
     <name>StationWindow</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarirar-Installationsprogramm: viele Roboter auf einmal</translation>
     </message>
     <message>
         <source>&amp;Firmware for every robot:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware für alle Roboter:</translation>
     </message>
     <message>
         <source>Firmware for every robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware für alle Roboter</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen…</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle übertragen</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene noch mal übertragen</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf jeden Roboter übertragen, sobald er eingesteckt ist</translation>
     </message>
     <message>
         <source>&amp;At the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleichzeitig:</translation>
     </message>
     <message>
         <source>Robots written at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboter, auf die gleichzeitig übertragen wird</translation>
     </message>
     <message>
         <source>Choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Firmware-Datei</translation>
     </message>
     <message>
         <source>Firmware (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (*.bin);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine ESP32-Firmware: %2.</translation>
     </message>
     <message>
         <source>No robot is waiting to be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Roboter wartet auf die Firmware.</translation>
     </message>
     <message numerus="yes">
         <source>%n robots are being written. Closing stops them; they can be written again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gerade wird die Firmware auf %n Roboter übertragen. Schließen bricht das ab; du kannst es danach noch einmal übertragen.</numerusform>
+            <numerusform>Gerade wird die Firmware auf %n Roboter übertragen. Schließen bricht das ab; du kannst es danach noch einmal übertragen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to close the station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Station schließen?</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade wird auf Roboter übertragen; die Firmware wird gewechselt, wenn sie fertig sind.</translation>
     </message>
 </context>
 <context>
@@ -672,75 +674,75 @@ Send run.log file to the support.</source>
     <name>vtinst::firmwareImage</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>it is not a firmware file (it does not begin with the byte 0xE9)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Firmware-Datei (sie beginnt nicht mit dem Byte 0xE9)</translation>
     </message>
     <message>
         <source>it is too large for the robot&apos;s firmware space (at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu groß für den Firmware-Speicher des Roboters (höchstens %1 Byte)</translation>
     </message>
     <message>
         <source>the file is too short to be a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu kurz für eine Firmware-Datei</translation>
     </message>
     <message>
         <source>the file is damaged (its header names %1 segments)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt (ihr Header nennt %1 Segmente)</translation>
     </message>
     <message>
         <source>the file is damaged (its header has %1 as its SHA-256 flag)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt (ihr Header hat %1 als SHA-256-Flag)</translation>
     </message>
     <message>
         <source>the file is incomplete (segment %1 is cut short)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist unvollständig (Segment %1 ist abgeschnitten)</translation>
     </message>
     <message>
         <source>it is made for another kind of chip (chip id %1), not for the robot&apos;s ESP32</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist für einen anderen Chip gemacht (Chip-ID %1), nicht für den ESP32 des Roboters</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends before its checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist unvollständig (sie endet vor ihrer Prüfsumme)</translation>
     </message>
     <message>
         <source>the file is damaged (its checksum does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt (ihre Prüfsumme stimmt nicht)</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends inside its SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist unvollständig (sie endet mitten in ihrem SHA-256)</translation>
     </message>
     <message>
         <source>the file is damaged (its SHA-256 does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt (ihr SHA-256 stimmt nicht)</translation>
     </message>
     <message>
         <source>the file name contains a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname enthält ein NUL-Zeichen</translation>
     </message>
     <message>
         <source>the file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname ist zu lang</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>it is a folder or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Ordner oder ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -39,239 +39,240 @@
     <name>BoardPortFinder</name>
     <message>
         <source>The robot is plugged in, but another program took its connection. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot está conectado, pero otro programa se ha quedado con su conexión. Pide ayuda a la persona que se ocupa del ordenador.</translation>
     </message>
     <message>
         <source>Another device was found, but not the robot. Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado otro aparato, pero no el robot. Conecta el robot con un cable de datos y enciéndelo.</translation>
     </message>
     <message>
         <source>Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta el robot con un cable de datos y enciéndelo.</translation>
     </message>
 </context>
 <context>
     <name>BoardReport</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <source>Connecting to the board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con la placa...</translation>
     </message>
     <message>
         <source>Writing image %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando la imagen %1 de %2: %3%</translation>
     </message>
     <message>
         <source>Verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>The firmware was written, but not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware se ha grabado, pero no se ha comprobado.</translation>
     </message>
     <message>
         <source>The firmware file is not an ESP32 firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no es una imagen de firmware para ESP32.</translation>
     </message>
     <message>
         <source>Failed to start upload process.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido empezar a enviar el firmware.</translation>
     </message>
     <message>
         <source>esptool stopped answering and was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool ha dejado de responder y se ha cerrado.</translation>
     </message>
     <message>
         <source>The write was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido la grabación.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool se ha detenido de repente</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido enviar el firmware.</translation>
     </message>
     <message>
         <source>Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el archivo run.log al servicio de asistencia.</translation>
     </message>
     <message>
         <source>Choose another firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige otro archivo de firmware.</translation>
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a intentarlo; en run.log está la salida de esptool.</translation>
     </message>
     <message>
         <source>USB port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto USB %1</translation>
     </message>
     <message numerus="yes">
         <source>%n verified</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comprobado</numerusform>
+            <numerusform>%n comprobados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con error</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n writing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grabándose</numerusform>
+            <numerusform>%n grabándose</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en espera</numerusform>
+            <numerusform>%n en espera</numerusform>
         </translation>
     </message>
     <message>
         <source>No robot is plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún robot conectado.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>BoardTile</name>
     <message>
         <source>Write again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a grabar</translation>
     </message>
     <message>
         <source>Serial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie %1</translation>
     </message>
     <message>
         <source>MAC not read</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC sin leer</translation>
     </message>
     <message>
         <source>MAC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC %1</translation>
     </message>
     <message>
         <source>Write the board at %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a grabar la placa conectada a %1</translation>
     </message>
     <message>
         <source>Board at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa conectada a %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print one line per board found: location, USB path, bridge serial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una línea por cada placa encontrada: ubicación, ruta USB y número de serie del puente USB.</translation>
     </message>
     <message>
         <source>Write the firmware to every board found, or to the ports named with --port, at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba el firmware a la vez en todas las placas encontradas, o en los puertos indicados con --port.</translation>
     </message>
     <message>
         <source>The firmware for this board: tarnel (default), morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware para esta placa: tarnel (predeterminada), morvane, tilsor o perilo.</translation>
     </message>
     <message>
         <source>Write this firmware file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba este archivo de firmware en su lugar.</translation>
     </message>
     <message>
         <source>Write only the board at this location; may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba solo la placa de esta ubicación; se puede indicar varias veces.</translation>
     </message>
     <message>
         <source>Boards written at the same time (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Placas que se graban a la vez (%1).</translation>
     </message>
     <message>
         <source>Open the station window, which writes many robots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana de la estación, que graba el firmware en muchos robots.</translation>
     </message>
     <message>
         <source>Writes the Vantor robot&apos;s firmware to its Tarnel board. Without options it opens its window.
 Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, no board, another installer writing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba el firmware del robot Vantor en su placa Tarnel. Sin opciones, abre su ventana.
+Códigos de salida: 0 todas las placas comprobadas, 1 alguna placa con error, 2 no se ha grabado nada (uso incorrecto, ninguna placa, otro instalador grabando).</translation>
     </message>
     <message>
         <source>Give either --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una de las dos opciones: --list o --write.</translation>
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--station abre una ventana; no se puede usar con --list ni con --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board, --file y --port solo se usan con --write.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la placa de ningún robot. %1</translation>
     </message>
     <message>
         <source>Give either --board or --file, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica --board o --file, pero no los dos.</translation>
     </message>
     <message>
         <source>Unknown board %1: give tarnel, morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa desconocida %1: indica tarnel, morvane, tilsor o perilo.</translation>
     </message>
     <message>
         <source>--limit takes a number of at least 1, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit necesita un número igual o mayor que 1, no %1.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una imagen de firmware para ESP32: %2.</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la placa de ningún robot.</translation>
     </message>
     <message>
         <source>No board at %1; --list shows the boards found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna placa en %1; --list muestra las placas encontradas.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n boards failed; the record is %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Error en %1 de %n placa; el registro está en %2</numerusform>
+            <numerusform>Error en %1 de %n placas; el registro está en %2</numerusform>
         </translation>
     </message>
 </context>
@@ -290,39 +291,39 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     <name>FailureCause</name>
     <message>
         <source>This computer does not let the installer use the robot. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no deja que el instalador use el robot. Pide ayuda a la persona que se ocupa del ordenador.</translation>
     </message>
     <message>
         <source>Another program is using the robot. Close it, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el robot. Ciérralo, pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no ha respondido. Desconéctalo y vuelve a conectarlo con un cable de datos. Después pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot se ha desconectado mientras se grababa. Vuelve a conectarlo, pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo. No se ha roto nada.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in the robot, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta no es la placa del robot. Conecta el robot, pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Press OK and choose the firmware for your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este firmware no cabe en esta placa. Pulsa «Aceptar» y elige el firmware para tu placa.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación después de grabar ha fallado. Vuelve a conectar el robot, pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Press OK, then Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool se ha detenido de repente. Pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot se ha desconectado antes de empezar a grabar. Vuelve a conectarlo, pulsa «Aceptar» y luego «Actualizar el firmware del robot» para intentarlo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -375,19 +376,19 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     </message>
     <message>
         <source>An installer on the computer %1 holds the upgrade lock. If none runs there, delete %2, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un instalador del ordenador %1 tiene el bloqueo de actualización. Si allí no hay ningún instalador abierto, borra %2 y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The installer may not write to its data folder %1. Make it yours again with the command: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador no puede escribir en su carpeta de datos %1. Vuelve a hacerla tuya con el comando: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The installer&apos;s data folder %1 is gone. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de datos del instalador, %1, ya no existe. Vuelve a abrir el instalador.</translation>
     </message>
     <message>
         <source>The installer cannot lock its data folder %1. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador no puede bloquear su carpeta de datos %1. Vuelve a abrir el instalador.</translation>
     </message>
 </context>
 <context>
@@ -457,113 +458,114 @@ con la nueva aplicación – Ravelo.</translation>
     <name>Robot</name>
     <message>
         <source>Couldn&apos;t find any tarnel port.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna placa Tarnel conectada.</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido enviar el firmware.</translation>
     </message>
     <message>
         <source>Found connected Tarnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado una placa Tarnel conectada.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una imagen de firmware para ESP32: %2.</translation>
     </message>
     <message>
         <source>Failed to start upload process.
 Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido empezar a enviar el firmware.
+Envía el archivo run.log al servicio de asistencia.</translation>
     </message>
     <message>
         <source>run.log is in %1 (Ctrl+L opens it).</source>
-        <translation type="unfinished"></translation>
+        <translation>run.log está en %1 (Ctrl+L lo abre).</translation>
     </message>
     <message>
         <source>Firmware has been uploaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware se ha enviado correctamente.</translation>
     </message>
     <message>
         <source>%1 was written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha grabado y comprobado.</translation>
     </message>
 </context>
 <context>
     <name>StationApp</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalador de Zarirar: grabar el firmware en muchos robots</translation>
     </message>
 </context>
 <context>
     <name>StationWindow</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalador de Zarirar: grabar el firmware en muchos robots</translation>
     </message>
     <message>
         <source>&amp;Firmware for every robot:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware para todos los robots:</translation>
     </message>
     <message>
         <source>Firmware for every robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware para todos los robots</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo...</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar todos</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a grabar los que han fallado</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar cada robot en cuanto se conecte</translation>
     </message>
     <message>
         <source>&amp;At the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;A la vez:</translation>
     </message>
     <message>
         <source>Robots written at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Robots que se graban a la vez</translation>
     </message>
     <message>
         <source>Choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo de firmware</translation>
     </message>
     <message>
         <source>Firmware (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (*.bin);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una imagen de firmware para ESP32: %2.</translation>
     </message>
     <message>
         <source>No robot is waiting to be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún robot esperando a que se grabe.</translation>
     </message>
     <message numerus="yes">
         <source>%n robots are being written. Closing stops them; they can be written again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se está grabando %n robot. Si cierras, se detendrá; luego podrás volver a grabarlo.</numerusform>
+            <numerusform>Se están grabando %n robots. Si cierras, se detendrán; luego podrás volver a grabarlos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to close the station?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres cerrar la estación?</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están grabando robots; el firmware cambiará cuando terminen.</translation>
     </message>
 </context>
 <context>
@@ -672,75 +674,75 @@ Send run.log file to the support.</source>
     <name>vtinst::firmwareImage</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>it is not a firmware file (it does not begin with the byte 0xE9)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de firmware (no empieza por el byte 0xE9)</translation>
     </message>
     <message>
         <source>it is too large for the robot&apos;s firmware space (at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande para el espacio del firmware del robot (como máximo %1 bytes)</translation>
     </message>
     <message>
         <source>the file is too short to be a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado corto para ser un archivo de firmware</translation>
     </message>
     <message>
         <source>the file is damaged (its header names %1 segments)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está dañado (su cabecera indica %1 segmentos)</translation>
     </message>
     <message>
         <source>the file is damaged (its header has %1 as its SHA-256 flag)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está dañado (su cabecera tiene %1 como indicador de SHA-256)</translation>
     </message>
     <message>
         <source>the file is incomplete (segment %1 is cut short)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está incompleto (el segmento %1 está cortado)</translation>
     </message>
     <message>
         <source>it is made for another kind of chip (chip id %1), not for the robot&apos;s ESP32</source>
-        <translation type="unfinished"></translation>
+        <translation>está hecho para otro tipo de chip (id. de chip %1), no para el ESP32 del robot</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends before its checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está incompleto (termina antes de su suma de comprobación)</translation>
     </message>
     <message>
         <source>the file is damaged (its checksum does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está dañado (su suma de comprobación no coincide)</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends inside its SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está incompleto (termina a mitad de su SHA-256)</translation>
     </message>
     <message>
         <source>the file is damaged (its SHA-256 does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está dañado (su SHA-256 no coincide)</translation>
     </message>
     <message>
         <source>the file name contains a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo contiene un carácter NUL</translation>
     </message>
     <message>
         <source>the file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo es demasiado largo</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>it is a folder or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta o un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo: %1</translation>
     </message>
 </context>
 </TS>

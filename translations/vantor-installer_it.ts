@@ -39,239 +39,240 @@
     <name>BoardPortFinder</name>
     <message>
         <source>The robot is plugged in, but another program took its connection. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot è collegato, ma un altro programma ha preso la sua connessione. Chiedi aiuto a chi si occupa del computer.</translation>
     </message>
     <message>
         <source>Another device was found, but not the robot. Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato trovato un altro dispositivo, ma non il robot. Collega il robot con un cavo dati e accendilo.</translation>
     </message>
     <message>
         <source>Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega il robot con un cavo dati e accendilo.</translation>
     </message>
 </context>
 <context>
     <name>BoardReport</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Connecting to the board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla scheda...</translation>
     </message>
     <message>
         <source>Writing image %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura dell&apos;immagine %1 di %2: %3%</translation>
     </message>
     <message>
         <source>Verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificato</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegato</translation>
     </message>
     <message>
         <source>The firmware was written, but not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware è stato scritto, ma non verificato.</translation>
     </message>
     <message>
         <source>The firmware file is not an ESP32 firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di firmware non è un&apos;immagine firmware per ESP32.</translation>
     </message>
     <message>
         <source>Failed to start upload process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare il caricamento.</translation>
     </message>
     <message>
         <source>esptool stopped answering and was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool ha smesso di rispondere ed è stato chiuso.</translation>
     </message>
     <message>
         <source>The write was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura è stata interrotta.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool si è fermato all&apos;improvviso</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento del firmware non è riuscito.</translation>
     </message>
     <message>
         <source>Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il file run.log all&apos;assistenza.</translation>
     </message>
     <message>
         <source>Choose another firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un altro file di firmware.</translation>
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova; in run.log trovi l&apos;output di esptool.</translation>
     </message>
     <message>
         <source>USB port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta USB %1</translation>
     </message>
     <message numerus="yes">
         <source>%n verified</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verificato</numerusform>
+            <numerusform>%n verificati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n writing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in scrittura</numerusform>
+            <numerusform>%n in scrittura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in attesa</numerusform>
+            <numerusform>%n in attesa</numerusform>
         </translation>
     </message>
     <message>
         <source>No robot is plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun robot è collegato.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>BoardTile</name>
     <message>
         <source>Write again</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi di nuovo</translation>
     </message>
     <message>
         <source>Serial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie %1</translation>
     </message>
     <message>
         <source>MAC not read</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC non letto</translation>
     </message>
     <message>
         <source>MAC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC %1</translation>
     </message>
     <message>
         <source>Write the board at %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi di nuovo la scheda collegata a %1</translation>
     </message>
     <message>
         <source>Board at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda collegata a %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print one line per board found: location, USB path, bridge serial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa una riga per ogni scheda trovata: posizione, percorso USB, numero di serie del bridge USB.</translation>
     </message>
     <message>
         <source>Write the firmware to every board found, or to the ports named with --port, at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il firmware contemporaneamente su tutte le schede trovate, o sulle porte indicate con --port.</translation>
     </message>
     <message>
         <source>The firmware for this board: tarnel (default), morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware per questa scheda: tarnel (predefinita), morvane, tilsor o perilo.</translation>
     </message>
     <message>
         <source>Write this firmware file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive invece questo file di firmware.</translation>
     </message>
     <message>
         <source>Write only the board at this location; may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive solo la scheda in questa posizione; si può indicare più volte.</translation>
     </message>
     <message>
         <source>Boards written at the same time (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede scritte contemporaneamente (%1).</translation>
     </message>
     <message>
         <source>Open the station window, which writes many robots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra della postazione, che scrive il firmware su tanti robot.</translation>
     </message>
     <message>
         <source>Writes the Vantor robot&apos;s firmware to its Tarnel board. Without options it opens its window.
 Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, no board, another installer writing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il firmware del robot Vantor sulla sua scheda Tarnel. Senza opzioni apre la sua finestra.
+Codici di uscita: 0 tutte le schede verificate, 1 una scheda non riuscita, 2 niente di scritto (uso errato, nessuna scheda, un altro programma di installazione sta scrivendo).</translation>
     </message>
     <message>
         <source>Give either --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una delle due opzioni: --list o --write.</translation>
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--station apre una finestra; non si può usare con --list o --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board, --file e --port si usano solo con --write.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso: %1</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata nessuna scheda di robot. %1</translation>
     </message>
     <message>
         <source>Give either --board or --file, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica --board o --file, non entrambi.</translation>
     </message>
     <message>
         <source>Unknown board %1: give tarnel, morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda sconosciuta %1: indica tarnel, morvane, tilsor o perilo.</translation>
     </message>
     <message>
         <source>--limit takes a number of at least 1, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit richiede un numero maggiore o uguale a 1, non %1.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un&apos;immagine firmware per ESP32: %2.</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata nessuna scheda di robot.</translation>
     </message>
     <message>
         <source>No board at %1; --list shows the boards found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scheda in %1; --list mostra le schede trovate.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n boards failed; the record is %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Errore su %1 di %n scheda; il registro è in %2</numerusform>
+            <numerusform>Errore su %1 di %n schede; il registro è in %2</numerusform>
         </translation>
     </message>
 </context>
@@ -290,39 +291,39 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     <name>FailureCause</name>
     <message>
         <source>This computer does not let the installer use the robot. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non permette al programma di installazione di usare il robot. Chiedi aiuto a chi si occupa del computer.</translation>
     </message>
     <message>
         <source>Another program is using the robot. Close it, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma sta usando il robot. Chiudilo, poi premi «OK» e «Aggiorna il firmware del robot» per riprovare.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot non ha risposto. Scollegalo e ricollegalo con un cavo dati, poi premi «OK» e «Aggiorna il firmware del robot» per riprovare.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot si è scollegato durante la scrittura. Ricollegalo, poi premi «OK» e «Aggiorna il firmware del robot» per riprovare. Non si è rotto niente.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in the robot, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa non è la scheda del robot. Collega il robot, poi premi «OK» e «Aggiorna il firmware del robot» per riprovare.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Press OK and choose the firmware for your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo firmware non entra in questa scheda. Premi «OK» e scegli il firmware per la tua scheda.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo dopo la scrittura non è riuscito. Ricollega il robot, poi premi «OK» e «Aggiorna il firmware del robot» per riprovare.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Press OK, then Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool si è fermato all&apos;improvviso. Premi «OK», poi «Aggiorna il firmware del robot» per riprovare.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot è stato scollegato prima che la scrittura iniziasse. Ricollegalo, poi premi «OK» e «Aggiorna il firmware del robot» per riprovare.</translation>
     </message>
 </context>
 <context>
@@ -375,19 +376,19 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     </message>
     <message>
         <source>An installer on the computer %1 holds the upgrade lock. If none runs there, delete %2, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programma di installazione sul computer %1 tiene il blocco dell&apos;aggiornamento. Se lì non ce n&apos;è nessuno aperto, elimina %2 e riprova.</translation>
     </message>
     <message>
         <source>The installer may not write to its data folder %1. Make it yours again with the command: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di installazione non può scrivere nella sua cartella dati %1. Rendila di nuovo tua con il comando: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The installer&apos;s data folder %1 is gone. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dati del programma di installazione, %1, non esiste più. Riavvia il programma di installazione.</translation>
     </message>
     <message>
         <source>The installer cannot lock its data folder %1. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di installazione non riesce a bloccare la sua cartella dati %1. Riavvia il programma di installazione.</translation>
     </message>
 </context>
 <context>
@@ -457,113 +458,114 @@ funziona solo con la nuova app – Ravelo.</translation>
     <name>Robot</name>
     <message>
         <source>Couldn&apos;t find any tarnel port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata nessuna scheda Tarnel collegata.</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento del firmware non è riuscito.</translation>
     </message>
     <message>
         <source>Found connected Tarnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata trovata una scheda Tarnel collegata.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un&apos;immagine firmware per ESP32: %2.</translation>
     </message>
     <message>
         <source>Failed to start upload process.
 Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare il caricamento.
+Invia il file run.log all&apos;assistenza.</translation>
     </message>
     <message>
         <source>run.log is in %1 (Ctrl+L opens it).</source>
-        <translation type="unfinished"></translation>
+        <translation>run.log si trova in %1 (Ctrl+L lo apre).</translation>
     </message>
     <message>
         <source>Firmware has been uploaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware è stato caricato correttamente.</translation>
     </message>
     <message>
         <source>%1 was written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato scritto e verificato.</translation>
     </message>
 </context>
 <context>
     <name>StationApp</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di installazione Zarirar: scrivere il firmware su tanti robot</translation>
     </message>
 </context>
 <context>
     <name>StationWindow</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di installazione Zarirar: scrivere il firmware su tanti robot</translation>
     </message>
     <message>
         <source>&amp;Firmware for every robot:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware per tutti i robot:</translation>
     </message>
     <message>
         <source>Firmware for every robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware per tutti i robot</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file...</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi tutti</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi di nuovo quelli non riusciti</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il firmware su ogni robot appena viene collegato</translation>
     </message>
     <message>
         <source>&amp;At the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contemporaneamente:</translation>
     </message>
     <message>
         <source>Robots written at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot scritti contemporaneamente</translation>
     </message>
     <message>
         <source>Choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di firmware</translation>
     </message>
     <message>
         <source>Firmware (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (*.bin);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un&apos;immagine firmware per ESP32: %2.</translation>
     </message>
     <message>
         <source>No robot is waiting to be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun robot è in attesa del firmware.</translation>
     </message>
     <message numerus="yes">
         <source>%n robots are being written. Closing stops them; they can be written again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Si sta scrivendo il firmware su %n robot. Se chiudi, la scrittura si ferma; potrai ripeterla dopo.</numerusform>
+            <numerusform>Si sta scrivendo il firmware su %n robot. Se chiudi, la scrittura si ferma; potrai ripeterla dopo.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to close the station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi chiudere la postazione?</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta scrivendo il firmware su alcuni robot; il firmware cambierà quando avranno finito.</translation>
     </message>
 </context>
 <context>
@@ -672,75 +674,75 @@ Send run.log file to the support.</source>
     <name>vtinst::firmwareImage</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>it is not a firmware file (it does not begin with the byte 0xE9)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file di firmware (non inizia con il byte 0xE9)</translation>
     </message>
     <message>
         <source>it is too large for the robot&apos;s firmware space (at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande per lo spazio del firmware del robot (al massimo %1 byte)</translation>
     </message>
     <message>
         <source>the file is too short to be a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è troppo corto per essere un file di firmware</translation>
     </message>
     <message>
         <source>the file is damaged (its header names %1 segments)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è danneggiato (la sua intestazione indica %1 segmenti)</translation>
     </message>
     <message>
         <source>the file is damaged (its header has %1 as its SHA-256 flag)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è danneggiato (la sua intestazione ha %1 come flag SHA-256)</translation>
     </message>
     <message>
         <source>the file is incomplete (segment %1 is cut short)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è incompleto (il segmento %1 è troncato)</translation>
     </message>
     <message>
         <source>it is made for another kind of chip (chip id %1), not for the robot&apos;s ESP32</source>
-        <translation type="unfinished"></translation>
+        <translation>è fatto per un altro tipo di chip (id chip %1), non per l&apos;ESP32 del robot</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends before its checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è incompleto (finisce prima del checksum)</translation>
     </message>
     <message>
         <source>the file is damaged (its checksum does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è danneggiato (il checksum non corrisponde)</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends inside its SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è incompleto (finisce a metà dello SHA-256)</translation>
     </message>
     <message>
         <source>the file is damaged (its SHA-256 does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è danneggiato (lo SHA-256 non corrisponde)</translation>
     </message>
     <message>
         <source>the file name contains a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome del file contiene un carattere NUL</translation>
     </message>
     <message>
         <source>the file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome del file è troppo lungo</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>it is a folder or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella o un dispositivo, non un file</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non si può leggere</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non si può leggere: %1</translation>
     </message>
 </context>
 </TS>

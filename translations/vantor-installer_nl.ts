@@ -39,239 +39,240 @@
     <name>BoardPortFinder</name>
     <message>
         <source>The robot is plugged in, but another program took its connection. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot is aangesloten, maar een ander programma heeft de verbinding overgenomen. Vraag hulp aan degene die voor de computer zorgt.</translation>
     </message>
     <message>
         <source>Another device was found, but not the robot. Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een ander apparaat gevonden, maar niet de robot. Sluit de robot aan met een datakabel en zet hem aan.</translation>
     </message>
     <message>
         <source>Plug the robot in with a data cable and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de robot aan met een datakabel en zet hem aan.</translation>
     </message>
 </context>
 <context>
     <name>BoardReport</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In de wachtrij</translation>
     </message>
     <message>
         <source>Connecting to the board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met de printplaat...</translation>
     </message>
     <message>
         <source>Writing image %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel %1 van %2 wordt geschreven: %3%</translation>
     </message>
     <message>
         <source>Verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Mislukt</translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Losgekoppeld</translation>
     </message>
     <message>
         <source>The firmware was written, but not verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware is geschreven, maar niet gecontroleerd.</translation>
     </message>
     <message>
         <source>The firmware file is not an ESP32 firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is geen firmware voor de ESP32.</translation>
     </message>
     <message>
         <source>Failed to start upload process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden kon niet beginnen.</translation>
     </message>
     <message>
         <source>esptool stopped answering and was ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool reageerde niet meer en is afgesloten.</translation>
     </message>
     <message>
         <source>The write was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven is gestopt.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool is onverwacht gestopt</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden van de firmware is mislukt.</translation>
     </message>
     <message>
         <source>Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur het bestand run.log naar de helpdesk.</translation>
     </message>
     <message>
         <source>Choose another firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een ander firmwarebestand.</translation>
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf de firmware opnieuw; in run.log staat wat esptool heeft gemeld.</translation>
     </message>
     <message>
         <source>USB port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-poort %1</translation>
     </message>
     <message numerus="yes">
         <source>%n verified</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gecontroleerd</numerusform>
+            <numerusform>%n gecontroleerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n writing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bezig</numerusform>
+            <numerusform>%n bezig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wacht</numerusform>
+            <numerusform>%n wachten</numerusform>
         </translation>
     </message>
     <message>
         <source>No robot is plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen robot aangesloten.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>BoardTile</name>
     <message>
         <source>Write again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw schrijven</translation>
     </message>
     <message>
         <source>Serial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer %1</translation>
     </message>
     <message>
         <source>MAC not read</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC niet gelezen</translation>
     </message>
     <message>
         <source>MAC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC %1</translation>
     </message>
     <message>
         <source>Write the board at %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware opnieuw naar de printplaat op %1 schrijven</translation>
     </message>
     <message>
         <source>Board at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Printplaat op %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print one line per board found: location, USB path, bridge serial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont één regel per gevonden printplaat: locatie, USB-pad, serienummer van de USB-brug.</translation>
     </message>
     <message>
         <source>Write the firmware to every board found, or to the ports named with --port, at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de firmware tegelijk naar elke gevonden printplaat, of naar de poorten die met --port zijn opgegeven.</translation>
     </message>
     <message>
         <source>The firmware for this board: tarnel (default), morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware voor deze printplaat: tarnel (standaard), morvane, tilsor of perilo.</translation>
     </message>
     <message>
         <source>Write this firmware file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft in plaats daarvan dit firmwarebestand.</translation>
     </message>
     <message>
         <source>Write only the board at this location; may be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft alleen naar de printplaat op deze locatie; mag vaker worden opgegeven.</translation>
     </message>
     <message>
         <source>Boards written at the same time (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal printplaten dat tegelijk wordt geschreven (%1).</translation>
     </message>
     <message>
         <source>Open the station window, which writes many robots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent het stationvenster, dat firmware naar veel robots tegelijk schrijft.</translation>
     </message>
     <message>
         <source>Writes the Vantor robot&apos;s firmware to its Tarnel board. Without options it opens its window.
 Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, no board, another installer writing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de firmware van de Vantor-robot naar zijn Tarnel-printplaat. Zonder opties opent het programma zijn venster.
+Afsluitcodes: 0 elke printplaat gecontroleerd, 1 een printplaat mislukt, 2 niets geschreven (verkeerd gebruik, geen printplaat, een ander installatieprogramma is bezig).</translation>
     </message>
     <message>
         <source>Give either --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef óf --list óf --write op.</translation>
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--station opent een venster; het gaat niet samen met --list of --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board, --file en --port horen bij --write.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht argument: %1</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen printplaat van een robot gevonden. %1</translation>
     </message>
     <message>
         <source>Give either --board or --file, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef --board of --file op, niet allebei.</translation>
     </message>
     <message>
         <source>Unknown board %1: give tarnel, morvane, tilsor or perilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende printplaat %1: geef tarnel, morvane, tilsor of perilo op.</translation>
     </message>
     <message>
         <source>--limit takes a number of at least 1, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--limit verwacht een getal van minstens 1, niet %1.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen firmware voor de ESP32: %2.</translation>
     </message>
     <message>
         <source>No robot&apos;s board was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen printplaat van een robot gevonden.</translation>
     </message>
     <message>
         <source>No board at %1; --list shows the boards found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printplaat op %1; --list toont de gevonden printplaten.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n boards failed; the record is %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mislukt: %1 van %n printplaat; het verslag staat in %2</numerusform>
+            <numerusform>Mislukt: %1 van %n printplaten; het verslag staat in %2</numerusform>
         </translation>
     </message>
 </context>
@@ -290,39 +291,39 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     <name>FailureCause</name>
     <message>
         <source>This computer does not let the installer use the robot. Ask the person who looks after the computer for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer laat het installatieprogramma de robot niet gebruiken. Vraag hulp aan degene die voor de computer zorgt.</translation>
     </message>
     <message>
         <source>Another program is using the robot. Close it, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma gebruikt de robot. Sluit dat programma, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot gaf geen antwoord. Koppel hem los, sluit hem opnieuw aan met een datakabel, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot werd losgekoppeld tijdens het schrijven. Sluit hem opnieuw aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen. Er is niets kapot.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in the robot, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is niet de printplaat van de robot. Sluit de robot aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Press OK and choose the firmware for your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze firmware past niet op deze printplaat. Druk op OK en kies de firmware voor je printplaat.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle na het schrijven is mislukt. Sluit de robot opnieuw aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Press OK, then Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool is onverwacht gestopt. Druk op OK en dan op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot werd losgekoppeld voordat het schrijven begon. Sluit hem opnieuw aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
     </message>
 </context>
 <context>
@@ -375,19 +376,19 @@ Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, 
     </message>
     <message>
         <source>An installer on the computer %1 holds the upgrade lock. If none runs there, delete %2, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een installatieprogramma op de computer %1 heeft de update vergrendeld. Draait daar geen installatieprogramma, verwijder dan %2 en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The installer may not write to its data folder %1. Make it yours again with the command: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Het installatieprogramma mag niet schrijven in zijn gegevensmap %1. Maak de map weer van jou met het commando: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The installer&apos;s data folder %1 is gone. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevensmap %1 van het installatieprogramma is verdwenen. Start het installatieprogramma opnieuw.</translation>
     </message>
     <message>
         <source>The installer cannot lock its data folder %1. Start the installer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het installatieprogramma kan zijn gegevensmap %1 niet vergrendelen. Start het installatieprogramma opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -457,113 +458,114 @@ met de nieuwe app – Ravelo.</translation>
     <name>Robot</name>
     <message>
         <source>Couldn&apos;t find any tarnel port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen Tarnel gevonden.</translation>
     </message>
     <message>
         <source>Firmware upload has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden van de firmware is mislukt.</translation>
     </message>
     <message>
         <source>Found connected Tarnel.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aangesloten Tarnel is gevonden.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen firmware voor de ESP32: %2.</translation>
     </message>
     <message>
         <source>Failed to start upload process.
 Send run.log file to the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden kon niet beginnen.
+Stuur het bestand run.log naar de helpdesk.</translation>
     </message>
     <message>
         <source>run.log is in %1 (Ctrl+L opens it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand run.log staat in %1 (Ctrl+L opent deze map).</translation>
     </message>
     <message>
         <source>Firmware has been uploaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware is met succes geüpload.</translation>
     </message>
     <message>
         <source>%1 was written and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geschreven en gecontroleerd.</translation>
     </message>
 </context>
 <context>
     <name>StationApp</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarirar-installatieprogramma: firmware naar veel robots schrijven</translation>
     </message>
 </context>
 <context>
     <name>StationWindow</name>
     <message>
         <source>Zarirar Installer: write many robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarirar-installatieprogramma: firmware naar veel robots schrijven</translation>
     </message>
     <message>
         <source>&amp;Firmware for every robot:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware voor elke robot:</translation>
     </message>
     <message>
         <source>Firmware for every robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware voor elke robot</translation>
     </message>
     <message>
         <source>Choose a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een bestand...</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles schrijven</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukte opnieuw schrijven</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware naar elke robot schrijven zodra hij is aangesloten</translation>
     </message>
     <message>
         <source>&amp;At the same time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tegelijk:</translation>
     </message>
     <message>
         <source>Robots written at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal robots dat tegelijk wordt geschreven</translation>
     </message>
     <message>
         <source>Choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een firmwarebestand</translation>
     </message>
     <message>
         <source>Firmware (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (*.bin);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen firmware voor de ESP32: %2.</translation>
     </message>
     <message>
         <source>No robot is waiting to be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wacht geen robot op firmware.</translation>
     </message>
     <message numerus="yes">
         <source>%n robots are being written. Closing stops them; they can be written again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De firmware wordt nu naar %n robot geschreven. Als je sluit, stopt dat; je kunt het later opnieuw doen.</numerusform>
+            <numerusform>De firmware wordt nu naar %n robots geschreven. Als je sluit, stopt dat; je kunt het later opnieuw doen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to close the station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je het station sluiten?</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt nog firmware naar robots geschreven; je kunt de firmware wisselen als ze klaar zijn.</translation>
     </message>
 </context>
 <context>
@@ -672,75 +674,75 @@ Send run.log file to the support.</source>
     <name>vtinst::firmwareImage</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is leeg</translation>
     </message>
     <message>
         <source>it is not a firmware file (it does not begin with the byte 0xE9)</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen firmwarebestand (het begint niet met de byte 0xE9)</translation>
     </message>
     <message>
         <source>it is too large for the robot&apos;s firmware space (at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>het is te groot voor de firmwareruimte van de robot (hoogstens %1 bytes)</translation>
     </message>
     <message>
         <source>the file is too short to be a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is te kort voor een firmwarebestand</translation>
     </message>
     <message>
         <source>the file is damaged (its header names %1 segments)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd (de header noemt %1 segmenten)</translation>
     </message>
     <message>
         <source>the file is damaged (its header has %1 as its SHA-256 flag)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd (de SHA-256-vlag in de header is %1)</translation>
     </message>
     <message>
         <source>the file is incomplete (segment %1 is cut short)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is onvolledig (segment %1 is afgekapt)</translation>
     </message>
     <message>
         <source>it is made for another kind of chip (chip id %1), not for the robot&apos;s ESP32</source>
-        <translation type="unfinished"></translation>
+        <translation>het is gemaakt voor een ander soort chip (chip-id %1), niet voor de ESP32 van de robot</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends before its checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is onvolledig (het houdt op vóór de controlesom)</translation>
     </message>
     <message>
         <source>the file is damaged (its checksum does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd (de controlesom klopt niet)</translation>
     </message>
     <message>
         <source>the file is incomplete (it ends inside its SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is onvolledig (het houdt op midden in de SHA-256)</translation>
     </message>
     <message>
         <source>the file is damaged (its SHA-256 does not match)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd (de SHA-256 klopt niet)</translation>
     </message>
     <message>
         <source>the file name contains a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>de bestandsnaam bevat een NUL-teken</translation>
     </message>
     <message>
         <source>the file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>de bestandsnaam is te lang</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bestaat niet</translation>
     </message>
     <message>
         <source>it is a folder or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is een map of een apparaat, geen bestand</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen: %1</translation>
     </message>
 </context>
 </TS>

@@ -138,10 +138,7 @@ void Robot::onWriteFinished(const BoardWriter::Result &result)
         break;
     case BoardWriter::ImageRefused:
         emit fwUpgradeInfo(vtinst::ERROR,
-                           withNextStep(failedText(),
-                                        tr("The file %1 is not an ESP32 firmware image: %2.")
-                                            .arg(displayName(m_firmwareFilename),
-                                                 result.imageProblem)));
+                           imageRefusedReport(m_firmwareFilename, result.imageProblem));
         break;
     case BoardWriter::ToolNotStarted: {
         // The log is the only way to learn more; say where it is.
@@ -154,6 +151,13 @@ void Robot::onWriteFinished(const BoardWriter::Result &result)
         break;
     }
     case BoardWriter::Silenced:
+        // A tool that hears nothing for that long is almost always waiting
+        // for a board that stopped answering.
+        emit fwUpgradeInfo(vtinst::ERROR,
+                           failureReport(result.cause != FailureCause::Unknown
+                                             ? result.cause
+                                             : FailureCause::BoardNotAnswering));
+        break;
     case BoardWriter::Cancelled:
         emit fwUpgradeInfo(vtinst::ERROR, failedText());
         break;
@@ -168,6 +172,13 @@ QString Robot::noPortReport(const QString &advice)
 QString Robot::failureReport(FailureCause::Cause cause)
 {
     return withNextStep(failedText(), FailureCause::nextStep(cause));
+}
+
+QString Robot::imageRefusedReport(const QString &firmwareFilename, const QString &problem)
+{
+    return withNextStep(failedText(),
+                        tr("The file %1 is not an ESP32 firmware image: %2.")
+                            .arg(displayName(firmwareFilename), problem));
 }
 
 QString Robot::successReport(const QString &firmwareFilename, bool verified)

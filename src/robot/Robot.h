@@ -46,6 +46,7 @@ public:
     // one, where known, what to do next. The window preview shows them too.
     static QString noPortReport(const QString &advice);
     static QString failureReport(FailureCause::Cause cause);
+    static QString imageRefusedReport(const QString &firmwareFilename, const QString &problem);
     static QString successReport(const QString &firmwareFilename, bool verified);
 
 signals:

@@ -838,13 +838,16 @@ void TestRobot::silentToolIsEnded()
 
     robot.findPort();
     robot.uploadFirmware();
-    QTRY_COMPARE(reports(spy), QStringList({found, failed}));
+    // A board that stopped answering is what usually silences the tool.
+    const QString silenced = failed + QLatin1Char('\n')
+                             + FailureCause::nextStep(FailureCause::BoardNotAnswering);
+    QTRY_COMPARE(reports(spy), QStringList({found, silenced}));
     // The failure is reported once the tool has really ended.
     QCOMPARE(uploadingAtReport.size(), 2);
     QVERIFY(!uploadingAtReport.last());
     QVERIFY(waitForRelease(robot));
     // The kill is not reported a second time, as a crash or a failure.
-    QCOMPARE(reports(spy), QStringList({found, failed}));
+    QCOMPARE(reports(spy), QStringList({found, silenced}));
     QCOMPARE(messagesOf(QtWarningMsg),
              QStringList{portName
                          + " The flashing tool has ended no line of output for 0.3 seconds; "

@@ -2,6 +2,7 @@
 
 #include "BoardPortFinder.h"
 #include "FailureCause.h"
+#include "FirmwareImage.h"
 #include "Footer.h"
 #include "MainWidget.h"
 #include "MainWindow.h"
@@ -88,6 +89,13 @@ std::map<QString, std::function<void(MainWindow &)>> mainWindowStates()
         {QStringLiteral("error-not-esp32"), failureState(FailureCause::NotAnEsp32)},
         {QStringLiteral("error-flash-too-small"), failureState(FailureCause::FlashTooSmall)},
         {QStringLiteral("error-verify"), failureState(FailureCause::NotVerified)},
+        {QStringLiteral("error-not-image"),
+         reportState(vtinst::ERROR,
+                     [] {
+                         return Robot::imageRefusedReport(
+                             QStringLiteral("notes.bin"),
+                             vtinst::firmwareImage::problem("Not firmware\n"));
+                     })},
         {QStringLiteral("error-crashed"), failureState(FailureCause::ToolCrashed)},
         {QStringLiteral("error-port-gone"), failureState(FailureCause::PortGone)},
         {QStringLiteral("no-port"),
