@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Unplugged</source>
-        <translation>Ausgesteckt</translation>
+        <translation>Nicht mehr eingesteckt</translation>
     </message>
     <message>
         <source>The firmware was written, but not verified.</source>
@@ -230,7 +230,7 @@ Exit-Codes: 0 alle Platinen geprüft, 1 eine Platine fehlgeschlagen, 2 nichts ü
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation>--station öffnet ein Fenster; es geht nicht zusammen mit --list oder --write.</translation>
+        <translation>--station öffnet ein Fenster; die Option passt nicht zu --list oder --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
@@ -291,7 +291,7 @@ Exit-Codes: 0 alle Platinen geprüft, 1 eine Platine fehlgeschlagen, 2 nichts ü
     <name>FailureCause</name>
     <message>
         <source>This computer does not let the installer use the robot. Ask the person who looks after the computer for help.</source>
-        <translation>Dieser Computer lässt das Installationsprogramm nicht an den Roboter. Bitte die Person, die sich um den Computer kümmert, um Hilfe.</translation>
+        <translation>Dieser Computer erlaubt dem Installationsprogramm nicht, den Roboter zu benutzen. Bitte die Person, die sich um den Computer kümmert, um Hilfe.</translation>
     </message>
     <message>
         <source>Another program is using the robot. Close it, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
@@ -299,7 +299,7 @@ Exit-Codes: 0 alle Platinen geprüft, 1 eine Platine fehlgeschlagen, 2 nichts ü
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>Der Roboter hat nicht geantwortet. Stecke ihn aus und mit einem Datenkabel wieder ein. Drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
+        <translation>Der Roboter hat nicht geantwortet. Zieh das Kabel heraus und stecke den Roboter mit einem Datenkabel wieder ein. Drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again. Nothing is broken.</source>
@@ -323,7 +323,7 @@ Exit-Codes: 0 alle Platinen geprüft, 1 eine Platine fehlgeschlagen, 2 nichts ü
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>Der Roboter wurde ausgesteckt, bevor die Übertragung begonnen hat. Stecke ihn wieder ein, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
+        <translation>Das Kabel wurde herausgezogen, bevor die Übertragung begonnen hat. Stecke den Roboter wieder ein, drücke dann auf OK und auf „Roboter-Firmware aktualisieren“, um es noch einmal zu versuchen.</translation>
     </message>
 </context>
 <context>
@@ -555,8 +555,8 @@ Schicke die Datei run.log an den Support.</translation>
     <message numerus="yes">
         <source>%n robots are being written. Closing stops them; they can be written again.</source>
         <translation>
-            <numerusform>Gerade wird die Firmware auf %n Roboter übertragen. Schließen bricht das ab; du kannst es danach noch einmal übertragen.</numerusform>
-            <numerusform>Gerade wird die Firmware auf %n Roboter übertragen. Schließen bricht das ab; du kannst es danach noch einmal übertragen.</numerusform>
+            <numerusform>Gerade wird die Firmware auf %n Roboter übertragen. Schließen bricht das ab; danach kannst du sie noch einmal übertragen.</numerusform>
+            <numerusform>Gerade wird die Firmware auf %n Roboter übertragen. Schließen bricht das ab; danach kannst du sie noch einmal übertragen.</numerusform>
         </translation>
     </message>
     <message>
@@ -565,7 +565,7 @@ Schicke die Datei run.log an den Support.</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation>Gerade wird auf Roboter übertragen; die Firmware wird gewechselt, wenn sie fertig sind.</translation>
+        <translation>Gerade wird noch auf Roboter übertragen; die Firmware wird gewechselt, sobald alle fertig sind.</translation>
     </message>
 </context>
 <context>

@@ -412,7 +412,7 @@ Códigos de salida: 0 todas las placas comprobadas, 1 alguna placa con error, 2 
         <source>This Installer version will only work
 with the new application – Ravelo.</source>
         <translation>Esta versión del instalador solo funciona
-con la nueva aplicación – Ravelo.</translation>
+con la nueva aplicación: Ravelo.</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Writing image %1 of %2: %3%</source>
-        <translation>Envoi de la partie %1 sur %2&#xa0;: %3%</translation>
+        <translation>Envoi de la partie %1 sur %2&#xa0;: %3&#xa0;%</translation>
     </message>
     <message>
         <source>Verified</source>
@@ -230,7 +230,7 @@ Codes de sortie&#xa0;: 0 toutes les cartes vérifiées, 1 une carte en échec, 2
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation>--station ouvre une fenêtre&#xa0;; cette option ne va pas avec --list ou --write.</translation>
+        <translation>--station ouvre une fenêtre&#xa0;; cette option ne va ni avec --list ni avec --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
@@ -311,7 +311,7 @@ Codes de sortie&#xa0;: 0 toutes les cartes vérifiées, 1 une carte en échec, 2
     </message>
     <message>
         <source>This firmware does not fit on this board. Press OK and choose the firmware for your board.</source>
-        <translation>Ce micrologiciel ne tient pas sur cette carte. Appuie sur OK et choisis le micrologiciel pour ta carte.</translation>
+        <translation>Ce micrologiciel ne convient pas à cette carte. Appuie sur OK et choisis le micrologiciel pour ta carte.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
@@ -365,7 +365,7 @@ Codes de sortie&#xa0;: 0 toutes les cartes vérifiées, 1 une carte en échec, 2
     </message>
     <message>
         <source>Firmware from your own file</source>
-        <translation>Micrologiciel de ton propre fichier</translation>
+        <translation>Micrologiciel à partir de ton propre fichier</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@ uniquement avec la nouvelle application – Ravelo.</translation>
     </message>
     <message>
         <source>Uploading: %1%</source>
-        <translation>Envoi en cours&#xa0;: %1%</translation>
+        <translation>Envoi en cours&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Vantor robot</source>
@@ -466,7 +466,7 @@ uniquement avec la nouvelle application – Ravelo.</translation>
     </message>
     <message>
         <source>Found connected Tarnel.</source>
-        <translation>Carte Tarnel branchée trouvée.</translation>
+        <translation>Une carte Tarnel branchée a été trouvée.</translation>
     </message>
     <message>
         <source>The file %1 is not an ESP32 firmware image: %2.</source>
@@ -522,7 +522,7 @@ Envoie le fichier run.log à l&apos;assistance.</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation>Renvoyer à ceux en échec</translation>
+        <translation>Renvoyer aux robots en échec</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Write the board at %1 again</source>
-        <translation>Scrivi di nuovo la scheda collegata a %1</translation>
+        <translation>Scrivi di nuovo sulla scheda collegata a %1</translation>
     </message>
     <message>
         <source>Board at %1: %2</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Write only the board at this location; may be given more than once.</source>
-        <translation>Scrive solo la scheda in questa posizione; si può indicare più volte.</translation>
+        <translation>Scrive solo sulla scheda in questa posizione; si può indicare più volte.</translation>
     </message>
     <message>
         <source>Boards written at the same time (%1).</source>
-        <translation>Schede scritte contemporaneamente (%1).</translation>
+        <translation>Schede su cui scrivere contemporaneamente (%1).</translation>
     </message>
     <message>
         <source>Open the station window, which writes many robots.</source>
@@ -222,7 +222,7 @@
         <source>Writes the Vantor robot&apos;s firmware to its Tarnel board. Without options it opens its window.
 Exit codes: 0 every board verified, 1 a board failed, 2 nothing written (usage, no board, another installer writing).</source>
         <translation>Scrive il firmware del robot Vantor sulla sua scheda Tarnel. Senza opzioni apre la sua finestra.
-Codici di uscita: 0 tutte le schede verificate, 1 una scheda non riuscita, 2 niente di scritto (uso errato, nessuna scheda, un altro programma di installazione sta scrivendo).</translation>
+Codici di uscita: 0 tutte le schede verificate, 1 errore su una scheda, 2 non è stato scritto niente (uso errato, nessuna scheda, un altro programma di installazione sta scrivendo).</translation>
     </message>
     <message>
         <source>Give either --list or --write.</source>
@@ -230,7 +230,7 @@ Codici di uscita: 0 tutte le schede verificate, 1 una scheda non riuscita, 2 nie
     </message>
     <message>
         <source>--station opens a window; it does not go with --list or --write.</source>
-        <translation>--station apre una finestra; non si può usare con --list o --write.</translation>
+        <translation>--station apre una finestra; non si può usare con --list né con --write.</translation>
     </message>
     <message>
         <source>--board, --file and --port go with --write.</source>
@@ -518,11 +518,11 @@ Invia il file run.log all&apos;assistenza.</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation>Scrivi tutti</translation>
+        <translation>Scrivi su tutti</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation>Scrivi di nuovo quelli non riusciti</translation>
+        <translation>Scrivi di nuovo su quelli non riusciti</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>
@@ -534,7 +534,7 @@ Invia il file run.log all&apos;assistenza.</translation>
     </message>
     <message>
         <source>Robots written at the same time</source>
-        <translation>Robot scritti contemporaneamente</translation>
+        <translation>Robot su cui scrivere contemporaneamente</translation>
     </message>
     <message>
         <source>Choose a firmware file</source>

@@ -54,7 +54,7 @@
     <name>BoardReport</name>
     <message>
         <source>Waiting</source>
-        <translation>Wacht</translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Queued</source>
@@ -295,19 +295,19 @@ Afsluitcodes: 0 elke printplaat gecontroleerd, 1 een printplaat mislukt, 2 niets
     </message>
     <message>
         <source>Another program is using the robot. Close it, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>Een ander programma gebruikt de robot. Sluit dat programma, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
+        <translation>Een ander programma gebruikt de robot. Sluit dat programma, druk dan op OK en op “Robotfirmware bijwerken” om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>De robot gaf geen antwoord. Koppel hem los, sluit hem opnieuw aan met een datakabel, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
+        <translation>De robot gaf geen antwoord. Koppel hem los, sluit hem opnieuw aan met een datakabel, druk dan op OK en op “Robotfirmware bijwerken” om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again. Nothing is broken.</source>
-        <translation>De robot werd losgekoppeld tijdens het schrijven. Sluit hem opnieuw aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen. Er is niets kapot.</translation>
+        <translation>De robot werd losgekoppeld tijdens het schrijven. Sluit hem opnieuw aan, druk dan op OK en op “Robotfirmware bijwerken” om het opnieuw te proberen. Er is niets kapot.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in the robot, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>Dit is niet de printplaat van de robot. Sluit de robot aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
+        <translation>Dit is niet de printplaat van de robot. Sluit de robot aan, druk dan op OK en op “Robotfirmware bijwerken” om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Press OK and choose the firmware for your board.</source>
@@ -315,15 +315,15 @@ Afsluitcodes: 0 elke printplaat gecontroleerd, 1 een printplaat mislukt, 2 niets
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>De controle na het schrijven is mislukt. Sluit de robot opnieuw aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
+        <translation>De controle na het schrijven is mislukt. Sluit de robot opnieuw aan, druk dan op OK en op “Robotfirmware bijwerken” om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Press OK, then Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>esptool is onverwacht gestopt. Druk op OK en dan op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
+        <translation>esptool is onverwacht gestopt. Druk op OK en dan op “Robotfirmware bijwerken” om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again, then press OK and Upgrade Robot&apos;s Firmware to try again.</source>
-        <translation>De robot werd losgekoppeld voordat het schrijven begon. Sluit hem opnieuw aan, druk dan op OK en op &quot;Robotfirmware bijwerken&quot; om het opnieuw te proberen.</translation>
+        <translation>De robot werd losgekoppeld voordat het schrijven begon. Sluit hem opnieuw aan, druk dan op OK en op “Robotfirmware bijwerken” om het opnieuw te proberen.</translation>
     </message>
 </context>
 <context>
@@ -380,7 +380,7 @@ Afsluitcodes: 0 elke printplaat gecontroleerd, 1 een printplaat mislukt, 2 niets
     </message>
     <message>
         <source>The installer may not write to its data folder %1. Make it yours again with the command: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</source>
-        <translation>Het installatieprogramma mag niet schrijven in zijn gegevensmap %1. Maak de map weer van jou met het commando: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
+        <translation>Het installatieprogramma mag niet schrijven in zijn gegevensmap %1. Maak jezelf weer eigenaar van de map met het commando: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The installer&apos;s data folder %1 is gone. Start the installer again.</source>
@@ -522,7 +522,7 @@ Stuur het bestand run.log naar de helpdesk.</translation>
     </message>
     <message>
         <source>Write the failed ones again</source>
-        <translation>Mislukte opnieuw schrijven</translation>
+        <translation>Mislukte robots opnieuw schrijven</translation>
     </message>
     <message>
         <source>Write each robot as soon as it is plugged in</source>
@@ -565,7 +565,7 @@ Stuur het bestand run.log naar de helpdesk.</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation>Er wordt nog firmware naar robots geschreven; je kunt de firmware wisselen als ze klaar zijn.</translation>
+        <translation>Er wordt nog firmware naar robots geschreven; de firmware verandert als ze klaar zijn.</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ Stuur het bestand run.log naar de helpdesk.</translation>
     </message>
     <message>
         <source>Thank you for completing the test, now you&apos;ll be able to install the correct firmware version for your Tarnel.</source>
-        <translation>Bedankt voor het doen van de test! Nu kun je de juiste firmwareversie voor je Tarnel installeren.</translation>
+        <translation>Bedankt dat je de test hebt gedaan! Nu kun je de juiste firmwareversie voor je Tarnel installeren.</translation>
     </message>
     <message>
         <source>OK</source>

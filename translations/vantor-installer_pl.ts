@@ -385,7 +385,7 @@ Kody wyjścia: 0 – wszystkie płytki sprawdzone, 1 – błąd na którejś pł
     </message>
     <message>
         <source>The installer may not write to its data folder %1. Make it yours again with the command: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</source>
-        <translation>Instalator nie może zapisywać w swoim folderze danych %1. Odzyskaj ten folder na własność poleceniem: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
+        <translation>Instalator nie może zapisywać w swoim folderze danych %1. Przywróć sobie prawa do tego folderu poleceniem: sudo chown -R &quot;$USER&quot; &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The installer&apos;s data folder %1 is gone. Start the installer again.</source>
@@ -404,7 +404,7 @@ Kody wyjścia: 0 – wszystkie płytki sprawdzone, 1 – błąd na którejś pł
     </message>
     <message>
         <source>Download on the App Store</source>
-        <translation>Pobierz z App Store</translation>
+        <translation>Pobierz w App Store</translation>
     </message>
     <message>
         <source>Get it on Google Play</source>
@@ -425,7 +425,7 @@ z nową aplikacją – Ravelo.</translation>
     </message>
     <message>
         <source>Preparing for firmware upgrade...</source>
-        <translation>Przygotowuję aktualizację oprogramowania...</translation>
+        <translation>Przygotowywanie aktualizacji oprogramowania...</translation>
     </message>
     <message>
         <source>Uploading: %1%</source>
@@ -571,7 +571,7 @@ Wyślij plik run.log do pomocy technicznej.</translation>
     </message>
     <message>
         <source>Robots are being written; the firmware changes when they are done.</source>
-        <translation>Trwa wgrywanie do robotów; oprogramowanie możesz zmienić, gdy się skończy.</translation>
+        <translation>Trwa wgrywanie do robotów; oprogramowanie zmieni się, gdy wgrywanie się skończy.</translation>
     </message>
 </context>
 <context>
