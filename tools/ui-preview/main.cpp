@@ -1,5 +1,5 @@
 // ui-preview STATE [OUTPUT.png]
-// Shows the main window in STATE; with OUTPUT, saves a grab of the window
+// Shows the main window in STATE (or the wizard); with OUTPUT, saves a grab of the window
 // and quits instead. The reports are the robot's own texts; the window shows
 // them as the program does, in the language of the system (LANG, LANGUAGE)
 // or of the .qm file that UI_PREVIEW_TRANSLATION names.
@@ -8,11 +8,13 @@
 #include "PanelContainer.h"
 #include "PreviewStates.h"
 #include "StyleSheet.h"
+#include "TarnelTest.h"
 #include "Version.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
@@ -34,6 +36,23 @@ int main(int argc, char *argv[])
     if (loaded)
         app.installTranslator(&translator);
 
+    const QStringList args = app.arguments();
+    // The wizard is a window of its own: its first page, or its first
+    // question after Start Test.
+    if (args.value(1) == QLatin1String("wizard")
+        || args.value(1) == QLatin1String("wizard-question")) {
+        TarnelTest wizard;
+        wizard.show();
+        if (args.value(1) == QLatin1String("wizard-question")) {
+            if (auto *start = wizard.findChild<QPushButton *>(
+                    QStringLiteral("tarnel-test__start-button")))
+                start->click();
+        }
+        if (args.size() > 2)
+            QTimer::singleShot(0, &app, [&] { app.exit(wizard.grab().save(args.at(2)) ? 0 : 1); });
+        return app.exec();
+    }
+
     MainWindow window;
     auto states = mainWindowStates();
     // Markup in a report is shown as typed.
@@ -45,11 +64,10 @@ int main(int argc, char *argv[])
             QStringLiteral("Firmware upload has failed.\n<b>not bold</b> &amp; <i>not italic</i>"));
     };
 
-    const QStringList args = app.arguments();
     const auto state = states.find(args.value(1));
     if (state == states.end()) {
         QTextStream err(stderr);
-        err << "usage: ui-preview STATE [OUTPUT.png]; states:";
+        err << "usage: ui-preview STATE [OUTPUT.png]; states: wizard wizard-question";
         for (const auto &entry : states)
             err << ' ' << entry.first;
         err << '\n';
