@@ -22,10 +22,10 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-image-formats-plugins libgl-dev
     xvfb xauth
 )
-# The simulated board, the tests' HTTPS server, the desktop file checks and
-# the Debian package.
+# The simulated board, the tests' HTTPS server, the desktop file checks,
+# the Debian package and the fuzzers (scripts/fuzz.sh builds with clang).
 if [ $mode != program ]; then
-    packages+=(zlib1g-dev openssl desktop-file-utils appstream dpkg-dev file)
+    packages+=(zlib1g-dev openssl desktop-file-utils appstream dpkg-dev file clang)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include "BoardPortFinder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,22 +96,28 @@ QString BoardPortFinder::find()
     if (m_otherUsbPorts)
         qInfo("USB serial ports that are not a Tarnel: %s", qPrintable(others.join(", ")));
     m_boardWithoutPort = boardDeviceIsPresent();
-    if (m_boardWithoutPort)
+    if (m_boardWithoutPort) {
         qWarning("A USB device %s is plugged in but has no serial port.",
                  qPrintable(usbId(tarnelVendorId, tarnelProductId)));
+        qInfo("brltty, the braille display service, usually claims the board's USB serial "
+              "bridge: remove brltty, then plug the robot in again.");
+    }
     return QString();
 }
 
 QString BoardPortFinder::notFoundAdvice() const
 {
     if (m_boardWithoutPort)
-        return QStringLiteral("The robot's board is plugged in, but another program (usually "
-                              "brltty) took its port: remove brltty, then plug the robot in "
-                              "again.");
+        return QCoreApplication::translate("BoardPortFinder",
+                                           "The robot is plugged in, but another program took "
+                                           "its connection. Ask the person who looks after the "
+                                           "computer for help.");
     if (m_otherUsbPorts)
-        return QStringLiteral("A USB serial device was found, but it is not the robot's board: "
-                              "plug the robot in with a data cable and switch it on.");
-    return QStringLiteral("Plug the robot in with a data cable and switch it on.");
+        return QCoreApplication::translate("BoardPortFinder",
+                                           "Another device was found, but not the robot. Plug "
+                                           "the robot in with a data cable and switch it on.");
+    return QCoreApplication::translate("BoardPortFinder",
+                                       "Plug the robot in with a data cable and switch it on.");
 }
 
 void BoardPortFinder::setPortSource(PortSource source)

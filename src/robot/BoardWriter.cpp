@@ -69,6 +69,8 @@ bool BoardWriter::start(const QString &port, const QString &firmwareFile)
     m_port = port;
     m_result = Result();
     m_imageIndex = 0;
+    m_completed = false;
+    m_fatalError = false;
     m_clock.start();
     m_toolRun->setLogLabel(port);
 
@@ -138,6 +140,11 @@ void BoardWriter::onLine(const QByteArray &line)
         m_imageIndex = std::min(m_imageIndex + 1, imageCount - 1);
     if (text == QLatin1String("Hash of data verified."))
         ++m_result.verifiedImages;
+    if (text == QLatin1String("Hash of data verified.") || text == QLatin1String("Leaving...")
+        || text.startsWith(QLatin1String("Hard resetting via RTS pin")))
+        m_completed = true;
+    if (text.startsWith(QLatin1String("A fatal error occurred")))
+        m_fatalError = true;
     if (m_result.mac.isEmpty()) {
         if (const std::optional<QString> mac = macOfLine(text)) {
             m_result.mac = *mac;
@@ -157,7 +164,9 @@ void BoardWriter::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         finish(Failed);
         return;
     }
-    if (exitCode != 0)
+    // Only the tool's own completion lines show a write that went through;
+    // an exit code alone may lie.
+    if (exitCode != 0 || m_fatalError || !m_completed)
         finish(Failed);
     else
         finish(m_result.verifiedImages == imageCount ? Verified : WrittenNotVerified);

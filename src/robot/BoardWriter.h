@@ -30,9 +30,10 @@ public:
     enum Outcome {
         // All four images written and verified by the tool.
         Verified,
-        // The tool ended with success, but did not verify every image.
+        // The tool completed, but did not verify every image.
         WrittenNotVerified,
-        // The tool ran and failed; cause says why, where its output shows it.
+        // The tool ran and failed, or ended without its completion lines;
+        // cause says why, where its output shows it.
         Failed,
         // The firmware file is no ESP32 application image; no tool started.
         ImageRefused,
@@ -102,6 +103,9 @@ private:
     QElapsedTimer m_clock;
     Result m_result;
     int m_imageIndex = 0;
+    // The tool printed one of its completion lines; it printed a fatal error.
+    bool m_completed = false;
+    bool m_fatalError = false;
 };
 
 Q_DECLARE_METATYPE(BoardWriter::Result)

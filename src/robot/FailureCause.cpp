@@ -1,71 +1,138 @@
 #include "FailureCause.h"
 
-#include <QStringList>
-
-#include <algorithm>
+#include <QCoreApplication>
+#include <QList>
+#include <QRegularExpression>
 
 namespace {
 
 struct Rule
 {
     FailureCause::Cause cause;
-    // The line names the cause when it contains all of these.
-    QStringList parts;
+    QRegularExpression pattern;
 };
+
+Rule rule(FailureCause::Cause cause, const char *pattern)
+{
+    return {cause,
+            QRegularExpression(QString::fromLatin1(pattern),
+                               QRegularExpression::CaseInsensitiveOption)};
+}
+
+// pySerial's reason for a port it cannot open, as esptool prints it, with
+// or without esptool's prefix and brackets: "([Errno 13] could not open port
+// /dev/ttyUSB0: [Errno 13] Permission denied: '/dev/ttyUSB0')".
+#define OPEN_FAILED(reason) \
+    "^(?:A fatal error occurred: )?\\(?(?:\\[Errno \\d+\\] )?could not open port .*: " reason
 
 // Checked in this order; the first rule that matches decides. A failed
 // connection comes first, since its line may quote a read time-out too.
+// The port rules are anchored to the tool's own line forms: an error that
+// quotes a file name containing "Permission denied" is no port's.
 const QList<Rule> &rules()
 {
     static const QList<Rule> list = {
-        {FailureCause::BoardNotAnswering, {QStringLiteral("Failed to connect to")}},
-        {FailureCause::BoardNotAnswering, {QStringLiteral("No serial data received")}},
-        {FailureCause::BoardNotAnswering, {QStringLiteral("Wrong boot mode detected")}},
-        // pySerial's reason for a port that cannot be opened.
-        {FailureCause::PortPermissionDenied,
-         {QStringLiteral("could not open port"), QStringLiteral("Permission denied")}},
-        {FailureCause::PortPermissionDenied, {QStringLiteral("Try to add user into dialout")}},
-        {FailureCause::PortBusy, {QStringLiteral("Device or resource busy")}},
-        {FailureCause::PortBusy, {QStringLiteral("Could not exclusively lock port")}},
+        rule(FailureCause::BoardNotAnswering, "Failed to connect to"),
+        rule(FailureCause::BoardNotAnswering, "No serial data received"),
+        rule(FailureCause::BoardNotAnswering, "Wrong boot mode detected"),
+        rule(FailureCause::PortPermissionDenied, OPEN_FAILED("\\[Errno 13\\] Permission denied")),
+        rule(FailureCause::PortPermissionDenied, "^Hint: Try to add user into dialout"),
+        rule(FailureCause::PortBusy, OPEN_FAILED("\\[Errno 16\\] Device or resource busy")),
+        rule(FailureCause::PortBusy,
+             "^(?:A fatal error occurred: )?\\(?(?:\\[Errno \\d+\\] )?Could not exclusively lock "
+             "port "),
         // Windows says so for a port that another program holds.
-        {FailureCause::PortBusy,
-         {QStringLiteral("could not open port"), QStringLiteral("Access is denied")}},
-        {FailureCause::PortBusy, {QStringLiteral("Check if the port is not used by another task")}},
+        rule(FailureCause::PortBusy, OPEN_FAILED("PermissionError\\(13, 'Access is denied")),
+        rule(FailureCause::PortBusy, "^Hint: Check if the port is not used by another task"),
+        rule(FailureCause::PortGone, OPEN_FAILED("\\[Errno 2\\] No such file or directory")),
+        rule(FailureCause::PortGone, OPEN_FAILED("FileNotFoundError\\(2, ")),
         // The port was open; pySerial lost it during the session.
-        {FailureCause::ConnectionLost, {QStringLiteral("A serial exception error occurred")}},
-        {FailureCause::ConnectionLost, {QStringLiteral("Lost connection")}},
-        {FailureCause::ConnectionLost, {QStringLiteral("Serial data stream stopped")}},
-        {FailureCause::ConnectionLost, {QStringLiteral("Packet content transfer stopped")}},
-        {FailureCause::ConnectionLost, {QStringLiteral("The chip stopped responding")}},
-        {FailureCause::NotAnEsp32, {QStringLiteral("Wrong --chip argument")}},
-        {FailureCause::NotAnEsp32, {QStringLiteral("Wrong chip argument")}},
-        {FailureCause::NotAnEsp32, {QStringLiteral("Unexpected chip ID value")}},
-        {FailureCause::FlashTooSmall,
-         {QStringLiteral("will not fit in"), QStringLiteral("bytes of flash")}},
-        {FailureCause::NotVerified, {QStringLiteral("MD5 of file does not match data in flash")}},
-        {FailureCause::NotVerified,
-         {QStringLiteral("Write failed, the written flash region is empty")}},
+        rule(FailureCause::ConnectionLost, "A serial exception error occurred"),
+        rule(FailureCause::ConnectionLost, "Lost connection"),
+        rule(FailureCause::ConnectionLost, "Serial data stream stopped"),
+        rule(FailureCause::ConnectionLost, "Packet content transfer stopped"),
+        rule(FailureCause::ConnectionLost, "The chip stopped responding"),
+        rule(FailureCause::NotAnEsp32, "Wrong --chip argument"),
+        rule(FailureCause::NotAnEsp32, "Wrong chip argument"),
+        rule(FailureCause::NotAnEsp32, "Unexpected chip ID value"),
+        rule(FailureCause::FlashTooSmall, "will not fit in .* bytes of flash"),
+        rule(FailureCause::NotVerified, "MD5 of file does not match data in flash"),
+        rule(FailureCause::NotVerified, "Write failed, the written flash region is empty"),
     };
     return list;
 }
+
+#undef OPEN_FAILED
 
 } // namespace
 
 FailureCause::Cause FailureCause::ofLine(const QString &line)
 {
-    for (const Rule &rule : rules()) {
-        const bool matches = std::all_of(rule.parts.cbegin(),
-                                         rule.parts.cend(),
-                                         [&line](const QString &part) {
-                                             return line.contains(part, Qt::CaseInsensitive);
-                                         });
-        if (matches)
-            return rule.cause;
+    const QString text = line.trimmed();
+    for (const Rule &candidate : rules()) {
+        if (candidate.pattern.match(text).hasMatch())
+            return candidate.cause;
     }
     return Unknown;
 }
 
+// Short and plain, for a child or a teacher at the robot: what to do, in
+// words of the screen. The how and why go to run.log (logDetail).
 QString FailureCause::nextStep(Cause cause)
+{
+    switch (cause) {
+    case Unknown:
+        break;
+    case PortPermissionDenied:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "This computer does not let the installer use the robot. Ask the person who "
+            "looks after the computer for help.");
+    case PortBusy:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "Another program is using the robot. Close it, then press OK and Upgrade "
+            "Robot's Firmware to try again.");
+    case BoardNotAnswering:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "The robot did not answer. Unplug it, plug it in again with a data cable, then "
+            "press OK and Upgrade Robot's Firmware to try again.");
+    case ConnectionLost:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "The robot was disconnected while writing. Plug it in again, then press OK and "
+            "Upgrade Robot's Firmware to try again. Nothing is broken.");
+    case NotAnEsp32:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "This is not the robot's board. Plug in the robot, then press OK and Upgrade "
+            "Robot's Firmware to try again.");
+    case FlashTooSmall:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "This firmware does not fit on this board. Press OK and choose the firmware "
+            "for your board.");
+    case NotVerified:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "The check after writing failed. Plug the robot in again, then press OK and "
+            "Upgrade Robot's Firmware to try again.");
+    case ToolCrashed:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "esptool stopped unexpectedly. Press OK, then Upgrade Robot's Firmware to try "
+            "again.");
+    case PortGone:
+        return QCoreApplication::translate(
+            "FailureCause",
+            "The robot was unplugged before writing began. Plug it in again, then press OK "
+            "and Upgrade Robot's Firmware to try again.");
+    }
+    return QString();
+}
+
+QString FailureCause::logDetail(Cause cause)
 {
     switch (cause) {
     case Unknown:
@@ -73,39 +140,36 @@ QString FailureCause::nextStep(Cause cause)
     case PortPermissionDenied:
 #ifdef Q_OS_LINUX
         return QStringLiteral(
-            "You may not open the robot's port: reinstall the installer package, which adds a "
-            "rule for the board, or join the dialout group, then log out and in again.");
+            "The serial port may not be opened: reinstall the installer package, which adds a "
+            "udev rule for the board, or add the user to the dialout group, then log out and in "
+            "again.");
 #else
-        return QStringLiteral("You may not open the robot's port: ask the computer's "
-                              "administrator for access to serial ports.");
+        return QStringLiteral("The serial port may not be opened: the administrator must grant "
+                              "access to serial ports.");
 #endif
     case PortBusy:
 #ifdef Q_OS_LINUX
-        return QStringLiteral("Another program holds the robot's port (a serial terminal, "
-                              "ModemManager or brltty): close it and press Upgrade again.");
+        return QStringLiteral("Another program holds the serial port: a serial terminal, "
+                              "ModemManager or brltty.");
 #else
-        return QStringLiteral(
-            "Another program holds the robot's port: close it and press Upgrade again.");
+        return QStringLiteral("Another program holds the serial port.");
 #endif
     case BoardNotAnswering:
-        return QStringLiteral("The board does not answer: unplug the robot, plug it in again "
-                              "with a data cable and press Upgrade again.");
+        return QStringLiteral("The ESP32's serial loader did not answer (no sync, or wrong boot "
+                              "mode); a charge-only cable or a board that is off does this.");
     case ConnectionLost:
-        return QStringLiteral(
-            "The connection was lost while writing: plug the robot in again and press Upgrade "
-            "again. The board's loader is in ROM, so the board can always be written again.");
+        return QStringLiteral("The serial connection was lost during the write. The ESP32's "
+                              "loader is in ROM, so the board can always be written again.");
     case NotAnEsp32:
-        return QStringLiteral("The connected chip is not an ESP32, so it is not the robot's "
-                              "board: connect the robot and press Upgrade again.");
+        return QStringLiteral("The connected chip is not an ESP32.");
     case FlashTooSmall:
-        return QStringLiteral(
-            "The board's flash is too small for this firmware: choose the firmware for your "
-            "board.");
-    case ToolCrashed:
-        return QStringLiteral("esptool stopped unexpectedly");
+        return QStringLiteral("The board's flash is too small for the image.");
     case NotVerified:
-        return QStringLiteral("The written data did not verify: plug the robot in again and "
-                              "press Upgrade again.");
+        return QStringLiteral("The flash contents did not verify after the write.");
+    case ToolCrashed:
+        return QStringLiteral("The flashing tool crashed after it had started.");
+    case PortGone:
+        return QStringLiteral("The serial port was gone before the flashing tool opened it.");
     }
     return QString();
 }

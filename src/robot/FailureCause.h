@@ -19,10 +19,16 @@ public:
         NotVerified,
         // The tool itself crashed after it had started.
         ToolCrashed,
+        // The port was gone before the tool could open it: unplugged.
+        PortGone,
     };
 
-    // The cause that the line names, or Unknown.
+    // The cause that the line names, or Unknown. Only the tool's own line
+    // forms count, so a file name that quotes one cannot name a cause.
     static Cause ofLine(const QString &line);
-    // One line telling the user what to do; empty for Unknown.
+    // One short line for the screen, in the user's language, telling what
+    // to do; empty for Unknown.
     static QString nextStep(Cause cause);
+    // The technical side of the cause, for run.log (English); empty for Unknown.
+    static QString logDetail(Cause cause);
 };

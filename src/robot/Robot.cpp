@@ -11,12 +11,12 @@ namespace {
 
 QString noPortText()
 {
-    return QStringLiteral("Couldn't find any tarnel port.");
+    return Robot::tr("Couldn't find any tarnel port.");
 }
 
 QString failedText()
 {
-    return QStringLiteral("Firmware upload has failed.");
+    return Robot::tr("Firmware upload has failed.");
 }
 
 QString withNextStep(const QString &text, const QString &nextStep)
@@ -43,7 +43,7 @@ Robot::Robot(QObject *parent, const vtinst::AppConfig &config)
                           this))
 {
     connect(m_writer, &BoardWriter::started, this, [this] {
-        emit fwUpgradeInfo(vtinst::INFO, QStringLiteral("Found connected Tarnel."));
+        emit fwUpgradeInfo(vtinst::INFO, tr("Found connected Tarnel."));
     });
     connect(m_writer, &BoardWriter::progress, this, [this](int, int percent) {
         emit fwUpgradeInfo(vtinst::PROGRESS, QString::number(percent));
@@ -131,22 +131,26 @@ void Robot::onWriteFinished(const BoardWriter::Result &result)
                                          result.outcome == BoardWriter::Verified));
         break;
     case BoardWriter::Failed:
+        // The technical side of the cause is for support, not for the screen.
+        if (result.cause != FailureCause::Unknown)
+            qInfo("%s", qUtf8Printable(FailureCause::logDetail(result.cause)));
         emit fwUpgradeInfo(vtinst::ERROR, failureReport(result.cause));
         break;
     case BoardWriter::ImageRefused:
-        emit fwUpgradeInfo(
-            vtinst::ERROR,
-            withNextStep(failedText(),
-                         QStringLiteral("The file %1 is not an ESP32 firmware image: %2.")
-                             .arg(displayName(m_firmwareFilename), result.imageProblem)));
+        emit fwUpgradeInfo(vtinst::ERROR,
+                           withNextStep(failedText(),
+                                        tr("The file %1 is not an ESP32 firmware image: %2.")
+                                            .arg(displayName(m_firmwareFilename),
+                                                 result.imageProblem)));
         break;
     case BoardWriter::ToolNotStarted: {
         // The log is the only way to learn more; say where it is.
         const QString logFolder = QDir::toNativeSeparators(vtinst::appDataDir().absolutePath());
         emit fwUpgradeInfo(vtinst::ERROR,
-                           QStringLiteral("Failed to start upload process.\nSend run.log file to "
-                                          "the support.\nrun.log is in %1 (Ctrl+L opens it).")
-                               .arg(logFolder));
+                           tr("Failed to start upload process.\nSend run.log file to the "
+                              "support.")
+                               + QLatin1Char('\n')
+                               + tr("run.log is in %1 (Ctrl+L opens it).").arg(logFolder));
         break;
     }
     case BoardWriter::Silenced:
@@ -168,9 +172,9 @@ QString Robot::failureReport(FailureCause::Cause cause)
 
 QString Robot::successReport(const QString &firmwareFilename, bool verified)
 {
-    const QString uploaded = QStringLiteral("Firmware has been uploaded successfully.");
+    const QString uploaded = tr("Firmware has been uploaded successfully.");
     if (!verified)
         return uploaded;
-    return withNextStep(
-        uploaded, QStringLiteral("%1 was written and verified.").arg(displayName(firmwareFilename)));
+    return withNextStep(uploaded,
+                        tr("%1 was written and verified.").arg(displayName(firmwareFilename)));
 }

@@ -111,6 +111,19 @@ void TestFailureCause::ofLine_data()
     row("port gone",
         "([Errno 2] could not open port /dev/ttyUSB0: [Errno 2] No such file or directory: "
         "'/dev/ttyUSB0')",
+        FailureCause::PortGone);
+    row("Windows port gone",
+        "(could not open port 'COM3': FileNotFoundError(2, 'The system cannot find the file "
+        "specified.', None, 2))",
+        FailureCause::PortGone);
+    // A file name quoting a port's error is no port's error.
+    row("file named like a permission error",
+        "esptool write_flash: error: argument <address> <filename>: [Errno 2] No such file or "
+        "directory: 'could not open port x: [Errno 13] Permission denied.bin'",
+        FailureCause::Unknown);
+    row("file named like a busy port",
+        "esptool write_flash: error: argument <address> <filename>: [Errno 2] No such file or "
+        "directory: 'could not open port: [Errno 16] Device or resource busy.bin'",
         FailureCause::Unknown);
     row("image not readable",
         "esptool write_flash: error: argument <address> <filename>: [Errno 13] Permission "
@@ -143,34 +156,64 @@ void TestFailureCause::nextStep_data()
     QTest::addColumn<int>("cause");
     // Words the next step must contain; none for a cause that is not known.
     QTest::addColumn<QStringList>("words");
+    // Words that only the log's detail carries.
+    QTest::addColumn<QStringList>("logWords");
 
-    QTest::newRow("unknown") << int(FailureCause::Unknown) << QStringList();
+    const QString again = QStringLiteral("press OK and Upgrade Robot's Firmware to try again");
+    QTest::newRow("unknown") << int(FailureCause::Unknown) << QStringList() << QStringList();
 #ifdef Q_OS_LINUX
     QTest::newRow("permission") << int(FailureCause::PortPermissionDenied)
-                                << QStringList{"rule", "dialout", "log out and in again"};
+                                << QStringList{"Ask the person who looks after the computer"}
+                                << QStringList{"udev rule", "dialout", "log out and in again"};
     QTest::newRow("busy") << int(FailureCause::PortBusy)
+                          << QStringList{"Another program", "Close it", again}
                           << QStringList{"serial terminal", "ModemManager", "brltty"};
 #endif
     QTest::newRow("no answer") << int(FailureCause::BoardNotAnswering)
-                               << QStringList{"unplug", "plug it in again", "data cable"};
+                               << QStringList{"Unplug it", "data cable", again}
+                               << QStringList{"loader", "boot mode"};
     QTest::newRow("lost") << int(FailureCause::ConnectionLost)
-                          << QStringList{"plug the robot in again", "Upgrade", "ROM"};
-    QTest::newRow("not an ESP32") << int(FailureCause::NotAnEsp32) << QStringList{"ESP32"};
-    QTest::newRow("flash too small") << int(FailureCause::FlashTooSmall) << QStringList{"flash"};
-    QTest::newRow("not verified") << int(FailureCause::NotVerified) << QStringList{"verify"};
+                          << QStringList{"Plug it in again", again} << QStringList{"ROM"};
+    QTest::newRow("not an ESP32") << int(FailureCause::NotAnEsp32)
+                                  << QStringList{"not the robot's board", again}
+                                  << QStringList{"ESP32"};
+    QTest::newRow("flash too small")
+        << int(FailureCause::FlashTooSmall) << QStringList{"choose the firmware for your board"}
+        << QStringList{"flash"};
+    QTest::newRow("not verified") << int(FailureCause::NotVerified)
+                                  << QStringList{"Plug the robot in again", again}
+                                  << QStringList{"verify"};
+    QTest::newRow("tool crashed") << int(FailureCause::ToolCrashed)
+                                  << QStringList{"esptool stopped unexpectedly",
+                                                 "Press OK, then Upgrade Robot's Firmware"}
+                                  << QStringList{"crashed"};
+    QTest::newRow("port gone") << int(FailureCause::PortGone)
+                               << QStringList{"unplugged before writing began", again}
+                               << QStringList{"serial port"};
 }
 
+// The screen's line is short and plain, with the steps the screen offers;
+// the technical words are in the log's detail only.
 void TestFailureCause::nextStep()
 {
     QFETCH(int, cause);
     QFETCH(QStringList, words);
+    QFETCH(QStringList, logWords);
 
     const QString step = FailureCause::nextStep(FailureCause::Cause(cause));
+    const QString detail = FailureCause::logDetail(FailureCause::Cause(cause));
     QCOMPARE(step.isEmpty(), words.isEmpty());
+    QCOMPARE(detail.isEmpty(), words.isEmpty());
     // One line under the status line's first.
     QVERIFY(!step.contains('\n'));
+    QVERIFY2(step.size() <= 160, qPrintable(step));
     for (const QString &word : words)
         QVERIFY2(step.contains(word), qPrintable(step));
+    for (const QString &word : logWords)
+        QVERIFY2(detail.contains(word), qPrintable(detail));
+    for (const char *jargon :
+         {"ROM", "loader", "dialout", "ModemManager", "brltty", "udev", "serial", "ESP32", "MD5"})
+        QVERIFY2(!step.contains(QLatin1String(jargon)), qPrintable(step));
 }
 
 QTEST_GUILESS_MAIN(TestFailureCause)

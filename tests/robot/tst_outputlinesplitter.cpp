@@ -1,6 +1,7 @@
 #include "OutputLineSplitter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTest>
 
 // The splitting runs on an in-memory device: each piece stands for one
@@ -12,6 +13,8 @@ class TestOutputLineSplitter : public QObject
 private slots:
     void split_data();
     void split();
+    void longLineIsBounded_data();
+    void longLineIsBounded();
 };
 
 void TestOutputLineSplitter::split_data()
@@ -42,6 +45,16 @@ void TestOutputLineSplitter::split_data()
         << QByteArrayList{"A fatal error occurred\n", "Writing\r"} << QByteArray();
     QTest::newRow("CSI sequence across pieces") << QByteArrayList{"\x1b[1;", "31mred\x1b", "[0m\n"}
                                                 << QByteArrayList{"red\n"} << QByteArray();
+    // Window titles and links, ended by BEL or by ESC "\\"; an unended one
+    // runs to the end of the line.
+    QTest::newRow("OSC sequences are dropped")
+        << QByteArrayList{"\x1b]0;esptool\x07"
+                          "Connecting\n\x1b]8;;https://x.invalid\x1b\\link"
+                          "\x1b]8;;\x1b\\ here\nA\x1b]2;unended\n"}
+        << QByteArrayList{"Connecting\n", "link here\n", "A\n"} << QByteArray();
+    QTest::newRow("OSC sequence across pieces")
+        << QByteArrayList{"\x1b]0;esp", "tool\x07", "Wri", "ting\n"} << QByteArrayList{"Writing\n"}
+        << QByteArray();
     QTest::newRow("other control bytes stay")
         << QByteArrayList{"tab\there\x1bX\n"} << QByteArrayList{"tab\there\x1bX\n"} << QByteArray();
     QTest::newRow("empty line stays")
@@ -69,6 +82,52 @@ void TestOutputLineSplitter::split()
     QCOMPARE(read, lines);
     QCOMPARE(splitter.takeFragment(), fragment);
     QCOMPARE(splitter.takeFragment(), QByteArray());
+}
+
+void TestOutputLineSplitter::longLineIsBounded_data()
+{
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("ended by a newline") << true;
+    QTest::newRow("never ended") << false;
+}
+
+// A tool that prints 40 MB without a line end: the work stays linear and
+// the line is cut at the bound, once, with a warning; the next line is whole.
+void TestOutputLineSplitter::longLineIsBounded()
+{
+    QFETCH(bool, ended);
+
+    const QByteArray piece(64 * 1024, '.');
+    OutputLineSplitter splitter;
+    QByteArrayList lines;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg,
+                         "A line of the flashing tool's output is longer than 65536 bytes; the "
+                         "rest of it is dropped.");
+    for (int i = 0; i < 640; ++i) {
+        QByteArray data = piece;
+        if (i == 0)
+            data.prepend("Connecting");
+        QBuffer device(&data);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        lines += splitter.readLines(device);
+    }
+    QByteArray tail = ended ? "\nHash of data verified.\n" : "";
+    QBuffer device(&tail);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    lines += splitter.readLines(device);
+    const QByteArray fragment = splitter.takeFragment();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+
+    const QByteArray cut = "Connecting" + QByteArray(OutputLineSplitter::maxLineLength - 10, '.');
+    if (ended) {
+        QCOMPARE(lines, QByteArrayList({cut + "\n", "Hash of data verified.\n"}));
+        QCOMPARE(fragment, QByteArray());
+    } else {
+        QCOMPARE(lines, QByteArrayList());
+        QCOMPARE(fragment, cut);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOutputLineSplitter)

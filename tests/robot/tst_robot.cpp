@@ -53,6 +53,8 @@ QString startFailed()
 }
 const QString uploaded = QStringLiteral("SUCCESS Firmware has been uploaded successfully.");
 const QString failed = QStringLiteral("ERROR Firmware upload has failed.");
+// esptool's own last lines after a write; without them no exit code makes a success.
+const QByteArray completes = "echo 'Leaving...'\necho 'Hard resetting via RTS pin...'\n";
 
 QString reportText(const QList<QVariant> &signalArguments)
 {
@@ -195,7 +197,8 @@ void TestRobot::commandLine()
               "pwd > \"$R/cwd\"\n"
               "printf '%s\\n' \"$NO_COLOR\" \"$HOME\" > \"$R/env\"\n"
               "printf 'Writing at 0x00010000... (14 %%)\\n' >&2\n"
-              "printf 'Writing at 0x00020000... (50 %%)\\n'\n");
+              "printf 'Writing at 0x00020000... (50 %%)\\n'\n"
+                  + completes);
     Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     // A firmware path with a space travels as one argument.
@@ -274,9 +277,27 @@ void TestRobot::reportSequences_data()
     QTest::newRow("four images verified")
         << true << verified + verified + verified + "printf 'Hash of data verified.\\r\\n'\n"
         << QStringList{found, uploadedAndVerified};
-    QTest::newRow("exit 0 after errors")
-        << true << QByteArray("echo 'A fatal error occurred: no reply' >&2\nexit 0\n")
-        << QStringList{found, uploaded};
+    // A success needs the tool's own completion lines, whatever its exit code.
+    QTest::newRow("exit 0 after a fatal error")
+        << true
+        << "echo 'A fatal error occurred: Failed to connect to ESP32: No serial data received.' "
+           ">&2\n"
+               + completes + "exit 0\n"
+        << QStringList{found,
+                       failed + "\n" + FailureCause::nextStep(FailureCause::BoardNotAnswering)};
+    QTest::newRow("exit 0 without completion")
+        << true << QByteArray("echo 'Writing at 0x00010000... (100 %)'\nexit 0\n")
+        << QStringList{found, "PROGRESS 100", failed};
+    // A misbehaving tool's percentages are clamped, malformed ones ignored.
+    QTest::newRow("progress out of range or malformed")
+        << true
+        << "echo 'Writing at 0x00010000... (99999999999 %)'\n"
+           "echo 'Writing at 0x00010000... (-5 %)'\n"
+           "echo 'Writing at 0x00010000... (5x %)'\n"
+           "echo 'Writing at 0x00010000...'\n"
+           "echo 'Writing at 0x00010000... ( 7 %)'\n"
+               + completes
+        << QStringList{found, "PROGRESS 100", "PROGRESS 0", uploaded};
     QTest::newRow("exit 2 after progress")
         << true << QByteArray("echo 'Writing at 0x00010000... (100 %)'\nexit 2\n")
         << QStringList{found, "PROGRESS 100", failed};
@@ -293,6 +314,15 @@ void TestRobot::reportSequences_data()
                       "echo 'A fatal error occurred: MD5 of file does not match data in flash!'\n"
                       "exit 1\n")
         << QStringList{found, failed + "\n" + FailureCause::nextStep(FailureCause::ConnectionLost)};
+    // Unplugged between the search and the write.
+    QTest::newRow("port gone before the write")
+        << true
+        << QByteArray(
+               "echo 'A fatal error occurred: Could not open /dev/ttyFAKE0, the port is busy "
+               "or does not exist.'\n"
+               "echo \"([Errno 2] could not open port /dev/ttyFAKE0: [Errno 2] No such file "
+               "or directory: '/dev/ttyFAKE0')\"\nexit 2\n")
+        << QStringList{found, failed + "\n" + FailureCause::nextStep(FailureCause::PortGone)};
     QTest::newRow("cannot start") << true << QByteArray() << QStringList{found, startFailed()};
     // A crash after the start is one failed write, not a failed start.
     QTest::newRow("crash") << true
@@ -303,10 +333,10 @@ void TestRobot::reportSequences_data()
                                               + FailureCause::nextStep(FailureCause::ToolCrashed)};
     QTest::newRow("line in two pieces")
         << true
-        << QByteArray("printf 'Writing at 0x00010000... (3'\n/bin/sleep 0.2\nprintf ' %%)\\n'\n")
+        << "printf 'Writing at 0x00010000... (3'\n/bin/sleep 0.2\nprintf ' %%)\\n'\n" + completes
         << QStringList{found, "PROGRESS 3", uploaded};
     QTest::newRow("unterminated last fragment")
-        << true << QByteArray("printf 'Writing at 0x00010000... (7 %%)'\n")
+        << true << completes + "printf 'Writing at 0x00010000... (7 %%)'\n"
         << QStringList{found, uploaded};
     // esptool 5 on a terminal: "\r" before each update, colours and cursor
     // moves, a newline only at 100 %.
@@ -352,6 +382,10 @@ void TestRobot::reportSequences()
     // The last fragment, never ended by a newline, still reaches the log.
     if (QByteArray(QTest::currentDataTag()) == "unterminated last fragment")
         QVERIFY(messagesOf(QtDebugMsg).contains(portName + " \"Writing at 0x00010000... (7 %)\""));
+    // The cause's technical side is logged, not shown.
+    if (QByteArray(QTest::currentDataTag()) == "exit 2 with a known cause")
+        QVERIFY(messagesOf(QtInfoMsg).contains(
+            FailureCause::logDetail(FailureCause::BoardNotAnswering)));
     // A crash keeps its exit status in the log.
     if (QByteArray(QTest::currentDataTag()) == "crash") {
         QCOMPARE(messagesOf(QtCriticalMsg), QStringList{portName + " QProcess::Crashed"});
@@ -385,11 +419,11 @@ void TestRobot::toolLookup()
     QFETCH(QString, ran);
 
     if (inDataDir)
-        writeTool(dataTool(), "echo data > \"$R/ran\"\n", dataDirExecutable);
+        writeTool(dataTool(), "echo data > \"$R/ran\"\n" + completes, dataDirExecutable);
     if (onPath)
-        writeTool(pathTool("esptool"), "echo esptool > \"$R/ran\"\n");
+        writeTool(pathTool("esptool"), "echo esptool > \"$R/ran\"\n" + completes);
     if (pyOnPath)
-        writeTool(pathTool("esptool.py"), "echo esptool.py > \"$R/ran\"\n");
+        writeTool(pathTool("esptool.py"), "echo esptool.py > \"$R/ran\"\n" + completes);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(m_bin.path()));
     Robot robot(nullptr);
@@ -516,11 +550,11 @@ void TestRobot::noPortAdvice_data()
     QTest::addColumn<QString>("logged");
 
     const QString otherDevice = QStringLiteral(
-        "A USB serial device was found, but it is not the robot's board: plug the robot in "
-        "with a data cable and switch it on.");
+        "Another device was found, but not the robot. Plug the robot in with a data cable and "
+        "switch it on.");
     const QString brltty = QStringLiteral(
-        "The robot's board is plugged in, but another program (usually brltty) took its port: "
-        "remove brltty, then plug the robot in again.");
+        "The robot is plugged in, but another program took its connection. Ask the person who "
+        "looks after the computer for help.");
 
     QTest::newRow("nothing") << QList<Robot::PortInfo>() << QStringList() << plugIn << QString();
     QTest::newRow("built-in port only") << QList<Robot::PortInfo>{{0, 0, "/dev/ttyS0"}}
@@ -566,6 +600,9 @@ void TestRobot::noPortAdvice()
     robot.uploadFirmware();
     QCOMPARE(reports(spy), QStringList{noPort + "\n" + advice});
     QVERIFY(recorded("runs").isEmpty());
+    // The technical side goes to the log.
+    if (advice.contains("another program took its connection"))
+        QVERIFY(!messagesOf(QtInfoMsg).filter("remove brltty").isEmpty());
     if (!logged.isEmpty()) {
         QStringList lines = messagesOf(QtInfoMsg) + messagesOf(QtWarningMsg);
         QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
@@ -732,7 +769,7 @@ void TestRobot::notAnImageIsRefused()
 void TestRobot::secondUploadIsRefused()
 {
     // The tool runs until its standard input is closed.
-    writeTool(dataTool(), "echo started >> \"$R/runs\"\nread line\nexit 0\n");
+    writeTool(dataTool(), "echo started >> \"$R/runs\"\nread line\n" + completes);
     Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     QSignalSpy spy(&robot, &Robot::fwUpgradeInfo);
@@ -760,7 +797,7 @@ void TestRobot::secondUploadIsRefused()
     QCOMPARE(reports(spy), QStringList({found, uploaded}));
     QCOMPARE(uploadingAtReport, QList<bool>{false});
 
-    writeTool(dataTool(), "echo started >> \"$R/runs\"\n");
+    writeTool(dataTool(), "echo started >> \"$R/runs\"\n" + completes);
     robot.uploadFirmware();
     QVERIFY(waitForRelease(robot));
     QCOMPARE(recorded("runs").size(), 2);
@@ -824,7 +861,8 @@ void TestRobot::outputKeepsToolAlive()
               "  printf '\\rWriting at 0x00010000 [=>  ]  %s.0%% 1/2 bytes... ' $p\n"
               "  /bin/sleep 0.15\n"
               "done\n"
-              "echo\n");
+              "echo\n"
+                  + completes);
     Robot robot(nullptr, config());
     robot.setPortSource(tarnelOnly);
     robot.setSilenceLimit(600ms);
