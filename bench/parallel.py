@@ -10,18 +10,19 @@ bench/run.sh runs it after bench.py. BENCH_PARALLEL_RUNS (default 3) sets the
 runs of each figure; the runs of the different board counts alternate, so a
 change of load on the shared machine hits them alike.
 """
-import json
 import os
 import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
-BUILD = os.path.abspath(sys.argv[1])
-PATHS = json.load(open(os.path.join(BUILD, "bench", "paths.json")))
-BIN = PATHS["bin_dir"]
+# The harness of bench.py: its paths, its temporary folder, its display and
+# environment for the programs, and its list of children to end.
+import bench as harness
+
+BUILD = harness.BUILD
+BIN = harness.BIN
 INSTALLER = os.path.join(BUILD, "src", "app", "vantor-installer")
 RUNS = int(os.environ.get("BENCH_PARALLEL_RUNS", "3"))
 COUNTS = [1, 2, 4, 6]
@@ -29,8 +30,8 @@ COUNTS = [1, 2, 4, 6]
 TARGETS = {4: 1.25, 6: 1.6}
 STALL_TARGET_MS = 50
 
-work = tempfile.mkdtemp(prefix="vtinst-parallel-")
-children = []
+work = harness.work
+children = harness.children
 
 
 def loadavg():
@@ -38,24 +39,8 @@ def loadavg():
 
 
 def env_for(home, boards, display):
-    env = dict(os.environ)
-    for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                 "VTINST_SIMULATED_BOARDS_FILE", "SESSION_MANAGER", "WAYLAND_DISPLAY"):
-        env.pop(name, None)
-    env.update({
-        "HOME": home,
-        "XDG_RUNTIME_DIR": home,
-        "VTINST_SIMULATED_BOARD": ",".join(boards),
-        "PATH": PATHS["esptool_dir"] + os.pathsep + os.environ.get("PATH", ""),
-        "ESPTOOL_CFGFILE": PATHS["esptool_cfg"],
-        "LC_ALL": "C.UTF-8",
-    })
-    env.pop("DISPLAY", None)
-    if display:
-        env["DISPLAY"] = display
-        env["QT_QPA_PLATFORM"] = "xcb"
-    else:
-        env["QT_QPA_PLATFORM"] = "offscreen"
+    env = harness.base_env(home, display)
+    env["VTINST_SIMULATED_BOARD"] = ",".join(boards)
     return env
 
 
@@ -66,14 +51,12 @@ def start_boards(count):
         if os.path.exists(flash):
             os.remove(flash)
         process = subprocess.Popen(
-            [PATHS["board_sim"], "--port", "0", "--once", "--flash", flash, "--throttle",
+            [harness.PATHS["board_sim"], "--port", "0", "--once", "--flash", flash, "--throttle",
              "--flash-timing", "--mac", "24:0a:c4:00:00:%02x" % (i + 1)],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         children.append(process)
-        line = process.stdout.readline().decode()
-        if not line.startswith("listening on 127.0.0.1:"):
-            raise RuntimeError("board-sim did not start")
-        boards.append((process, "socket://127.0.0.1:" + line.split(":")[-1].strip()))
+        port = harness.wait_for_line(process, "listening on 127.0.0.1:")
+        boards.append((process, "socket://127.0.0.1:" + port))
     return boards
 
 
@@ -85,15 +68,9 @@ def finish_boards(boards):
         children.remove(process)
 
 
-def new_home():
-    home = tempfile.mkdtemp(prefix="home-", dir=work)
-    os.chmod(home, 0o700)
-    return home
-
-
 def through_command_line(count, display):
     boards = start_boards(count)
-    env = env_for(new_home(), [url for _, url in boards], None)
+    env = env_for(harness.new_home("parallel"), [url for _, url in boards], None)
     start = time.monotonic()
     done = subprocess.run([INSTALLER, "--write", "--limit", str(max(count, 1))], env=env,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
@@ -106,7 +83,7 @@ def through_command_line(count, display):
 
 def through_station(count, display, mode="window", limit=None):
     boards = start_boards(count)
-    env = env_for(new_home(), [url for _, url in boards], display)
+    env = env_for(harness.new_home("parallel"), [url for _, url in boards], display)
     done = subprocess.run([os.path.join(BIN, "bench-station"), mode, str(limit or count)],
                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           timeout=300)
@@ -121,25 +98,6 @@ def through_station(count, display, mode="window", limit=None):
             "cpu_self_s": int(report["cpu_self_us"]) / 1e6}
 
 
-def start_display():
-    if not shutil.which("Xvfb"):
-        return None
-    read_end, write_end = os.pipe()
-    process = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    children.append(process)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    return ":" + number.decode().strip()
-
-
 def med(values):
     return statistics.median(values)
 
@@ -150,7 +108,7 @@ def span(values, fmt="%.2f"):
 
 def main():
     print("Parallel writes. Machine: %d cores, load average %s" % (os.cpu_count(), loadavg()))
-    display = start_display()
+    display, _ = harness.start_display()
     results = {}
     for run in range(RUNS):
         # Alternate the order, so that a change of load hits all counts alike.

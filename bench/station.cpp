@@ -48,7 +48,8 @@ int main(int argc, char **argv)
     Station station(app.get(), vtinst::AppConfig::fromEnvironment(), QStringLiteral("bench"));
     station.setPortSource([] { return QList<BoardPortFinder::PortInfo>(); });
     station.setLimit(limit);
-    station.poll();
+    // As the station window does: the ports are polled every second.
+    station.startPolling();
     std::unique_ptr<StationWindow> stationWindow;
     if (window) {
         qApp->setStyleSheet(vtinst::programStyleSheet());

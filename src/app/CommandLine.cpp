@@ -310,8 +310,10 @@ int CommandLine::startWrite(const QCommandLineParser &parser)
 
 void CommandLine::onBoardChanged(const QString &location)
 {
-    if (m_terminal)
+    if (m_terminal) {
+        m_changed = true;
         return;
+    }
     const StationBoard board = m_station->board(location);
     if (board.state != StationBoard::Writing)
         return;
@@ -347,7 +349,10 @@ QString CommandLine::resultLine(const QString &location) const
 
 void CommandLine::redraw()
 {
-    // One line per board, drawn again in place.
+    // One line per board, drawn again in place when something changed.
+    if (m_drawn && !m_changed)
+        return;
+    m_changed = false;
     QString text;
     if (m_drawn)
         text += QStringLiteral("\x1b[%1A").arg(m_targets.size());
@@ -361,6 +366,7 @@ void CommandLine::onIdle()
 {
     if (m_terminal) {
         m_redrawTimer->stop();
+        m_changed = true;
         redraw();
     }
     int failed = 0;

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <cstdio>
 
 class QCommandLineParser;
 class Station;
@@ -50,4 +49,5 @@ private:
     QHash<QString, int> m_printedTenth;
     QTimer *m_redrawTimer = nullptr;
     bool m_drawn = false;
+    bool m_changed = false;
 };

@@ -28,7 +28,7 @@ Station::Station(QObject *parent, const vtinst::AppConfig &config, const QString
     m_autoStartTimer->setSingleShot(true);
     connect(m_autoStartTimer, &QTimer::timeout, this, &Station::autoStartDue);
     m_pumpTimer->setSingleShot(true);
-    m_pumpTimer->setInterval(0);
+    m_pumpTimer->setInterval(startSpacingMs);
     connect(m_pumpTimer, &QTimer::timeout, this, &Station::pump);
 }
 
@@ -43,6 +43,8 @@ void Station::setFirmware(const QString &fileName)
 {
     m_firmware = fileName;
     qInfo() << "Station firmware:" << fileName;
+    // Checked now rather than when the writes start.
+    checkedFirmware();
 }
 
 QString Station::firmware() const
@@ -96,6 +98,7 @@ bool Station::autoStart() const
 
 void Station::startPolling()
 {
+    checkedFirmware();
     poll();
     m_pollTimer->start();
 }
@@ -293,8 +296,9 @@ void Station::pump()
     if (m_queue.isEmpty() || count(StationBoard::Writing) >= m_limit)
         return;
     startWrite(m_entries[m_queue.takeFirst()]);
-    // One start a turn of the event loop: each checks the image and starts a
-    // process, and the window answers in between.
+    // One start at a time: each checks the image and starts esptool, whose
+    // Python start-up takes a core for a while; started all at once, they
+    // held the event loop for most of a second on two cores.
     if (!m_queue.isEmpty() && !m_pumpTimer->isActive())
         m_pumpTimer->start();
 }

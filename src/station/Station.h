@@ -32,6 +32,8 @@ public:
     // How long a board must be present before auto-start writes it.
     static constexpr int autoStartDelayMs = 1500;
     static constexpr int pollIntervalMs = 1000;
+    // Between two writes started from the queue; see BENCHMARKS.md.
+    static constexpr int startSpacingMs = 150;
 
     // Why a request wrote nothing.
     enum Refusal {

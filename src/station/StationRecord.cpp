@@ -65,6 +65,8 @@ QString StationRecord::causeName(const StationBoard &board)
         return QStringLiteral("not verified");
     case FailureCause::ToolCrashed:
         return QStringLiteral("esptool stopped unexpectedly");
+    case FailureCause::PortGone:
+        return QStringLiteral("port gone");
     }
     return QStringLiteral("esptool failed");
 }

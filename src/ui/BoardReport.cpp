@@ -48,8 +48,6 @@ QString BoardReport::firstLine(const StationBoard &board)
     case BoardWriter::Cancelled:
         return tr("The write was stopped.");
     }
-    if (board.cause == FailureCause::ToolCrashed)
-        return tr("esptool stopped unexpectedly");
     return tr("Firmware upload has failed.");
 }
 

@@ -1,4 +1,5 @@
 #include "BoardSim.h"
+#include "FailureCause.h"
 #include "FlashLayout.h"
 #include "SimBoards.h"
 #include "TestFiles.h"
@@ -186,7 +187,7 @@ void TestCommandLine::writesBoards()
                                             + ": failed: [^;]+; \\S.*$",
                                             QRegularExpression::MultilineOption);
             QVERIFY2(failed.match(result.out).hasMatch(), qPrintable(result.out));
-            QVERIFY(result.out.contains("board does not answer"));
+            QVERIFY(result.out.contains(FailureCause::nextStep(FailureCause::BoardNotAnswering)));
             continue;
         }
         QVERIFY2(lines.contains(url + ": verified"), qPrintable(result.out));

@@ -129,7 +129,8 @@ void TestStationWindow::closingAsks()
             "2 robots are being written. Closing stops them; they can be written again."));
     else
         QVERIFY(asked.isEmpty());
-    QCOMPARE(station->count(StationBoard::Writing), writing ? 2 : 0);
+    // Answering No (or closing with nothing to stop) stops nothing.
+    QCOMPARE(station->busyCount(), writing ? 2 : 0);
 }
 
 QTEST_MAIN(TestStationWindow)
