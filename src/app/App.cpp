@@ -11,6 +11,7 @@
 #include "Robot.h"
 #include "Settings.h"
 #include "StyleSheet.h"
+#include "Translations.h"
 #include "TarnelTest.h"
 #include "TerminationSignals.h"
 #include "Version.h"
@@ -21,11 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QResource>
-#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -63,7 +61,8 @@ App::App(int &argc, char **argv, const vtinst::AppConfig &config)
 {
     setDesktopFileName(QString::fromUtf8(vtinst::settings::appId));
     // Every text is translated when it is made: before any widget exists.
-    loadTranslations();
+    for (const QString &line : vtinst::loadTranslations(*this))
+        qInfo("%s", qUtf8Printable(line));
     m_robot = new Robot(this, config);
     // The installer sends its request for the server document right away.
     m_installer = new Installer(m_robot, this, config);
@@ -328,35 +327,6 @@ void App::setupLogging()
     qInfo("Logging has been set up.");
 }
 
-void App::loadTranslations()
-{
-    // QLocale::system() follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
-    const QLocale locale = QLocale::system();
-    qInfo("User interface languages: %s", qUtf8Printable(locale.uiLanguages().join(u',')));
-    auto *program = new QTranslator(this);
-    if (program->load(locale,
-                      QStringLiteral("vantor-installer"),
-                      QStringLiteral("_"),
-                      QStringLiteral(":/i18n"))) {
-        installTranslator(program);
-        qInfo("Loaded the translation %s.", qUtf8Printable(program->filePath()));
-    } else {
-        qInfo("No translation for these languages; the texts stay English.");
-        return;
-    }
-    // Qt's own texts (the context menu of a text, standard buttons), where
-    // the system has them installed.
-    auto *qt = new QTranslator(this);
-    if (qt->load(locale,
-                 QStringLiteral("qtbase"),
-                 QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(qt);
-        qInfo("Loaded Qt's translation %s.", qUtf8Printable(qt->filePath()));
-    } else {
-        qInfo("Qt's own translation for these languages is not installed.");
-    }
-}
 
 void App::loadStyleSheet()
 {

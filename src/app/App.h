@@ -38,8 +38,6 @@ private slots:
 
 private:
     // The program's and Qt's own translations for the first of the user's
-    // languages that has one; English needs none.
-    void loadTranslations();
     void loadStyleSheet();
     void connectSignals();
     // Whether a board chosen on the other-boards panel or in the wizard may

@@ -8,6 +8,7 @@
 #include "MessageHandler.h"
 #include "Station.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -149,6 +150,8 @@ int CommandLine::run(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("VovezuvIzodedaro"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(vtinst::version));
     QCoreApplication app(argc, argv);
+    // Logged once the log is set up: the terminal is for results only.
+    const QStringList translationLines = vtinst::loadTranslations(app);
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -190,6 +193,8 @@ int CommandLine::run(int argc, char **argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     if (!App::startUp())
         return Refused;
+    for (const QString &line : translationLines)
+        qInfo("%s", qUtf8Printable(line));
     CommandLine commandLine(vtinst::AppConfig::fromEnvironment(), isatty(STDOUT_FILENO) != 0);
     if (listing)
         return commandLine.list();
@@ -383,5 +388,7 @@ void CommandLine::onIdle()
     // The last board may end before the event loop runs.
     const int code = failed > 0 ? SomeFailed : AllVerified;
     QMetaObject::invokeMethod(
-        qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [code] { QCoreApplication::exit(code); },
+        Qt::QueuedConnection);
 }

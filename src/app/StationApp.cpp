@@ -6,6 +6,7 @@
 #include "StationWindow.h"
 #include "StyleSheet.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QMessageBox>
 
@@ -14,6 +15,8 @@ StationApp::StationApp(int &argc, char **argv, const vtinst::AppConfig &config)
     , m_station(new Station(this, config, QStringLiteral("station")))
 {
     setDesktopFileName(QString::fromUtf8(vtinst::settings::appId));
+    for (const QString &line : vtinst::loadTranslations(*this))
+        qInfo("%s", qUtf8Printable(line));
     const QString sheet = vtinst::programStyleSheet();
     if (sheet.isNull())
         qCritical("Couldn't open stylesheet file.");

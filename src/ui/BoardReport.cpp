@@ -59,9 +59,33 @@ QString BoardReport::nextStep(const StationBoard &board)
         return tr("Send run.log file to the support.");
     if (board.outcome == BoardWriter::ImageRefused)
         return tr("Choose another firmware file.");
-    const QString step = FailureCause::nextStep(board.cause);
-    if (!step.isEmpty())
-        return step;
+    // The main window's steps name its OK and Upgrade buttons; here every
+    // board has its own Write again, and the command line is run again.
+    switch (board.cause) {
+    case FailureCause::Unknown:
+        break;
+    case FailureCause::PortPermissionDenied:
+        return FailureCause::nextStep(board.cause);
+    case FailureCause::PortBusy:
+        return tr("Another program is using the robot. Close it, then write it again.");
+    case FailureCause::BoardNotAnswering:
+        return tr("The robot did not answer. Unplug it, plug it in again with a data cable, "
+                  "then write it again.");
+    case FailureCause::ConnectionLost:
+        return tr("The robot was disconnected while writing. Plug it in again, then write it "
+                  "again. Nothing is broken.");
+    case FailureCause::NotAnEsp32:
+        return tr("This is not the robot's board. Plug in a robot instead.");
+    case FailureCause::FlashTooSmall:
+        return tr("This firmware does not fit on this board. Choose the firmware for this board, "
+                  "then write it again.");
+    case FailureCause::NotVerified:
+        return tr("The check after writing failed. Plug the robot in again, then write it again.");
+    case FailureCause::ToolCrashed:
+        return tr("esptool stopped unexpectedly. Write it again.");
+    case FailureCause::PortGone:
+        return tr("The robot was unplugged before writing began. Plug it in again.");
+    }
     return tr("Write it again; run.log holds esptool's output.");
 }
 

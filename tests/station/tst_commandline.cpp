@@ -187,7 +187,8 @@ void TestCommandLine::writesBoards()
                                             + ": failed: [^;]+; \\S.*$",
                                             QRegularExpression::MultilineOption);
             QVERIFY2(failed.match(result.out).hasMatch(), qPrintable(result.out));
-            QVERIFY(result.out.contains(FailureCause::nextStep(FailureCause::BoardNotAnswering)));
+            QVERIFY(result.out.contains(QStringLiteral("The robot did not answer. Unplug it, plug it in "
+                                                      "again with a data cable, then write it again.")));
             continue;
         }
         QVERIFY2(lines.contains(url + ": verified"), qPrintable(result.out));

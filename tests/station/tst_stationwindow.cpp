@@ -1,6 +1,8 @@
+#include "BoardReport.h"
 #include "BoardTile.h"
 #include "Common.h"
 #include "Dialog.h"
+#include "FailureCause.h"
 #include "FlashLayout.h"
 #include "Station.h"
 #include "StationWindow.h"
@@ -24,6 +26,7 @@ private slots:
     void tilesShowEachBoard();
     void closingAsks_data();
     void closingAsks();
+    void nextStepsFitTheStation();
 
 private:
     std::unique_ptr<Station> makeStation();
@@ -134,4 +137,20 @@ void TestStationWindow::closingAsks()
 }
 
 QTEST_MAIN(TestStationWindow)
+// A tile has its own Write again and no OK or Upgrade button: no next step
+// may send the user to those.
+void TestStationWindow::nextStepsFitTheStation()
+{
+    for (int cause = FailureCause::Unknown; cause <= FailureCause::PortGone; ++cause) {
+        StationBoard board;
+        board.state = StationBoard::Failed;
+        board.outcome = BoardWriter::Failed;
+        board.cause = FailureCause::Cause(cause);
+        const QString step = BoardReport::nextStep(board);
+        QVERIFY2(!step.isEmpty(), qPrintable(QString::number(cause)));
+        QVERIFY2(!step.contains(QLatin1String("OK")) && !step.contains(QLatin1String("Upgrade")),
+                 qPrintable(step));
+    }
+}
+
 #include "tst_stationwindow.moc"
