@@ -24,6 +24,7 @@ BoardTile::BoardTile(QWidget *parent)
     m_detailLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_stateLabel = new QLabel(this);
     m_stateLabel->setObjectName(QStringLiteral("station-tile__state"));
+    m_stateLabel->setWordWrap(true);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("station-tile__progress"));
     m_progressBar->setRange(0, 100);

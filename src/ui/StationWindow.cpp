@@ -82,12 +82,16 @@ StationWindow::StationWindow(Station *station, QWidget *parent)
     limitLabel->setBuddy(m_limitBox);
     writeRow->addWidget(m_writeAllButton);
     writeRow->addWidget(m_writeFailedButton);
-    writeRow->addSpacing(12);
-    writeRow->addWidget(m_autoStartBox);
     writeRow->addStretch();
-    writeRow->addWidget(limitLabel);
-    writeRow->addWidget(m_limitBox);
     layout->addLayout(writeRow);
+    // The options on a row of their own: in longer languages the buttons
+    // need the whole width.
+    auto *optionsRow = new QHBoxLayout;
+    optionsRow->addWidget(m_autoStartBox);
+    optionsRow->addStretch();
+    optionsRow->addWidget(limitLabel);
+    optionsRow->addWidget(m_limitBox);
+    layout->addLayout(optionsRow);
 
     m_summaryLabel = new Label(QString(), central);
     m_summaryLabel->setObjectName(QStringLiteral("station-summary"));

@@ -1,6 +1,7 @@
 // Every screen in every shipped language, and in a made-up one that marks
 // each translated text with brackets and makes it 40 % longer: a text that
 // is shown without translation, or that does not fit its widget, fails.
+#include "BoardTile.h"
 #include "Dialog.h"
 #include "FailureCause.h"
 #include "MainWidget.h"
@@ -8,6 +9,8 @@
 #include "PreviewStates.h"
 #include "ProgramStyleSheet.h"
 #include "Robot.h"
+#include "Station.h"
+#include "StationWindow.h"
 #include "TarnelTest.h"
 #include "UpdateDialog.h"
 
@@ -68,6 +71,68 @@ Screen wizardAfter(const QStringList &clicks)
     };
 }
 
+// The station window with one board, its tile showing the given state.
+Screen stationWith(const StationBoard &shown)
+{
+    return [shown] {
+        Windows windows;
+        auto *station = new Station(nullptr, vtinst::AppConfig::defaults(), "station");
+        station->setPortSource([] {
+            return QList<BoardPortFinder::PortInfo>{
+                {0x0403, 0x6015, QStringLiteral("/dev/ttyUSB0"), QStringLiteral("00012345"),
+                 QStringLiteral("1-1.3")}};
+        });
+        station->poll();
+        auto window = std::make_unique<StationWindow>(station);
+        station->setParent(window.get());
+        if (auto *tile = window->findChild<BoardTile *>())
+            tile->setBoard(shown);
+        window->show();
+        windows.push_back(std::move(window));
+        return windows;
+    };
+}
+
+// A tile in every state that shows words of its own.
+std::map<QString, StationBoard> stationBoards()
+{
+    StationBoard board;
+    board.location = QStringLiteral("/dev/ttyUSB0");
+    board.usbPath = QStringLiteral("1-1.3");
+    board.serialNumber = QStringLiteral("00012345");
+    std::map<QString, StationBoard> boards;
+    boards[QStringLiteral("waiting")] = board;
+    board.state = StationBoard::Queued;
+    boards[QStringLiteral("queued")] = board;
+    board.state = StationBoard::Writing;
+    board.mac = QStringLiteral("24:00:14:50:71:30");
+    board.imageIndex = 3;
+    board.percent = 42;
+    boards[QStringLiteral("writing")] = board;
+    board.state = StationBoard::Verified;
+    boards[QStringLiteral("verified")] = board;
+    board.state = StationBoard::Unplugged;
+    board.present = false;
+    boards[QStringLiteral("unplugged")] = board;
+    board.present = true;
+    board.state = StationBoard::Failed;
+    for (int cause = FailureCause::Unknown; cause <= FailureCause::PortGone; ++cause) {
+        board.outcome = BoardWriter::Failed;
+        board.cause = FailureCause::Cause(cause);
+        boards[QStringLiteral("failed, cause %1").arg(cause)] = board;
+    }
+    board.cause = FailureCause::Unknown;
+    for (const auto outcome : {BoardWriter::WrittenNotVerified,
+                               BoardWriter::ImageRefused,
+                               BoardWriter::ToolNotStarted,
+                               BoardWriter::Silenced,
+                               BoardWriter::Cancelled}) {
+        board.outcome = outcome;
+        boards[QStringLiteral("failed, outcome %1").arg(outcome)] = board;
+    }
+    return boards;
+}
+
 std::map<QString, Screen> screens()
 {
     std::map<QString, Screen> all;
@@ -98,6 +163,8 @@ std::map<QString, Screen> screens()
         windows.push_back(std::move(question));
         return windows;
     };
+    for (const auto &[name, board] : stationBoards())
+        all[QStringLiteral("station, ") + name] = stationWith(board);
     all[QStringLiteral("wizard, intro")] = wizardAfter({});
     all[QStringLiteral("wizard, first question")] = wizardAfter(
         {QStringLiteral("tarnel-test__start-button")});
@@ -114,7 +181,8 @@ std::map<QString, Screen> screens()
 // data (a number, a percentage, a version, a file name or path).
 QStringList untranslatedParts(const QString &text)
 {
-    static const QRegularExpression data(QStringLiteral(R"(^(\d+(\.\d+)*%?|\S*\.bin|[^\p{L}]*)$)"));
+    static const QRegularExpression data(
+        QStringLiteral(R"(^(\d+(\.\d+)*%?|\S*\.bin|/\S*|[^\p{L}]*)$)"));
     QStringList parts(QString{});
     int depth = 0;
     for (const QChar c : text) {
@@ -157,7 +225,9 @@ QString clipping(QWidget *widget, QWidget *top)
             return QString();
         const QRect room = label->contentsRect().marginsRemoved(
             QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label with a buddy shows its "&" as an underline, not as a letter.
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)
+                          | (label->buddy() ? Qt::TextShowMnemonic : 0);
         const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
         if (needed.width() > room.width())
             return QStringLiteral("needs %1 px wide, has %2").arg(needed.width()).arg(room.width());
@@ -246,9 +316,6 @@ void TestScreenTexts::screen()
     // in English.
     QCoreApplication::installTranslator(m_translator.get());
 
-    // The robot's reports come with the robot's own translation.
-    const bool robotTranslated = Robot::failureReport(FailureCause::Unknown).startsWith(u'[');
-    static const QRegularExpression robotReport(QStringLiteral("success|error|no-port"));
     const Windows windows = screens().at(screen)();
     QStringList faults;
     for (const auto &owned : windows) {
@@ -277,10 +344,6 @@ void TestScreenTexts::screen()
                     texts << label->text();
                 if (auto *button = qobject_cast<QAbstractButton *>(widget))
                     texts << button->text();
-                if (!robotTranslated && widget->objectName() == QLatin1String("status-label")
-                    && robotReport.match(screen).hasMatch()) {
-                    continue;
-                }
                 for (const QString &text : texts) {
                     const QStringList words = untranslatedParts(plain(text));
                     if (!words.isEmpty())
