@@ -101,10 +101,6 @@
         <translation>La scrittura è stata interrotta.</translation>
     </message>
     <message>
-        <source>esptool stopped unexpectedly</source>
-        <translation>esptool si è fermato all&apos;improvviso</translation>
-    </message>
-    <message>
         <source>Firmware upload has failed.</source>
         <translation>Il caricamento del firmware non è riuscito.</translation>
     </message>
@@ -159,6 +155,38 @@
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Another program is using the robot. Close it, then write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check after writing failed. Plug the robot in again, then write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>esptool stopped unexpectedly. Write it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot was unplugged before writing began. Plug it in again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
