@@ -158,35 +158,35 @@
     </message>
     <message>
         <source>Another program is using the robot. Close it, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm benutzt gerade den Roboter. Schließe es, übertrage dann die Firmware noch einmal.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Roboter hat nicht geantwortet. Zieh das Kabel heraus und stecke den Roboter mit einem Datenkabel wieder ein. Übertrage dann die Firmware noch einmal.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Roboter ist beim Übertragen abgebrochen. Stecke ihn wieder ein, übertrage dann die Firmware noch einmal. Es ist nichts kaputt.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht die Platine des Roboters. Stecke stattdessen einen Roboter ein.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Firmware passt nicht auf diese Platine. Wähle die Firmware für diese Platine, übertrage sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung nach dem Übertragen ist fehlgeschlagen. Stecke den Roboter wieder ein, übertrage dann die Firmware noch einmal.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool wurde unerwartet beendet. Übertrage die Firmware noch einmal.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kabel wurde herausgezogen, bevor die Übertragung begonnen hat. Stecke den Roboter wieder ein.</translation>
     </message>
 </context>
 <context>

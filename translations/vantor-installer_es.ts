@@ -158,35 +158,35 @@
     </message>
     <message>
         <source>Another program is using the robot. Close it, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el robot. Ciérralo y luego vuelve a grabar el firmware.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot no ha respondido. Desconéctalo y vuelve a conectarlo con un cable de datos. Después vuelve a grabar el firmware.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot se ha desconectado mientras se grababa. Vuelve a conectarlo y luego vuelve a grabar el firmware. No se ha roto nada.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta no es la placa del robot. Conecta un robot en su lugar.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este firmware no cabe en esta placa. Elige el firmware para esta placa y luego vuelve a grabarlo.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación después de grabar ha fallado. Vuelve a conectar el robot y luego vuelve a grabar el firmware.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool se ha detenido de repente. Vuelve a grabar el firmware.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot se ha desconectado antes de empezar a grabar. Vuelve a conectarlo.</translation>
     </message>
 </context>
 <context>

@@ -158,35 +158,35 @@
     </message>
     <message>
         <source>Another program is using the robot. Close it, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme utilise le robot. Ferme-le, puis renvoie le micrologiciel.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le robot n&apos;a pas répondu. Débranche-le, rebranche-le avec un câble de données, puis renvoie le micrologiciel.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le robot a été débranché pendant l&apos;envoi. Rebranche-le, puis renvoie le micrologiciel. Rien n&apos;est cassé.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas la carte du robot. Branche plutôt un robot.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce micrologiciel ne convient pas à cette carte. Choisis le micrologiciel pour cette carte, puis renvoie-le.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification après l&apos;envoi a échoué. Rebranche le robot, puis renvoie le micrologiciel.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool s&apos;est arrêté de façon inattendue. Renvoie le micrologiciel.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le robot a été débranché avant le début de l&apos;envoi. Rebranche-le.</translation>
     </message>
 </context>
 <context>

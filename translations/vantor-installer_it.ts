@@ -158,35 +158,35 @@
     </message>
     <message>
         <source>Another program is using the robot. Close it, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma sta usando il robot. Chiudilo, poi scrivi di nuovo il firmware sul robot.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot non ha risposto. Scollegalo e ricollegalo con un cavo dati, poi scrivi di nuovo il firmware sul robot.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot si è scollegato durante la scrittura. Ricollegalo, poi scrivi di nuovo il firmware sul robot. Non si è rotto niente.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa non è la scheda del robot. Collega invece un robot.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo firmware non entra in questa scheda. Scegli il firmware per questa scheda, poi scrivilo di nuovo sulla scheda.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo dopo la scrittura non è riuscito. Ricollega il robot, poi scrivi di nuovo il firmware sul robot.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool si è fermato all&apos;improvviso. Scrivi di nuovo il firmware sul robot.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il robot è stato scollegato prima che la scrittura iniziasse. Ricollegalo.</translation>
     </message>
 </context>
 <context>

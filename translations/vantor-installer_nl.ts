@@ -158,35 +158,35 @@
     </message>
     <message>
         <source>Another program is using the robot. Close it, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma gebruikt de robot. Sluit dat programma, schrijf dan de firmware opnieuw.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot gaf geen antwoord. Koppel hem los en sluit hem opnieuw aan met een datakabel. Schrijf dan de firmware opnieuw.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot werd losgekoppeld tijdens het schrijven. Sluit hem opnieuw aan, schrijf dan de firmware opnieuw. Er is niets kapot.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is niet de printplaat van de robot. Sluit in plaats daarvan een robot aan.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze firmware past niet op deze printplaat. Kies de firmware voor deze printplaat, schrijf die dan opnieuw.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle na het schrijven is mislukt. Sluit de robot opnieuw aan, schrijf dan de firmware opnieuw.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool is onverwacht gestopt. Schrijf de firmware opnieuw.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De robot werd losgekoppeld voordat het schrijven begon. Sluit hem opnieuw aan.</translation>
     </message>
 </context>
 <context>

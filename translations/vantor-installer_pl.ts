@@ -162,35 +162,35 @@
     </message>
     <message>
         <source>Another program is using the robot. Close it, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program korzysta z robota. Zamknij go, a potem wgraj oprogramowanie jeszcze raz.</translation>
     </message>
     <message>
         <source>The robot did not answer. Unplug it, plug it in again with a data cable, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot nie odpowiedział. Odłącz go i podłącz ponownie kablem do przesyłania danych, a potem wgraj oprogramowanie jeszcze raz.</translation>
     </message>
     <message>
         <source>The robot was disconnected while writing. Plug it in again, then write it again. Nothing is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot został odłączony w trakcie wgrywania. Podłącz go ponownie, a potem wgraj oprogramowanie jeszcze raz. Nic się nie zepsuło.</translation>
     </message>
     <message>
         <source>This is not the robot&apos;s board. Plug in a robot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest płytka robota. Podłącz zamiast niej robota.</translation>
     </message>
     <message>
         <source>This firmware does not fit on this board. Choose the firmware for this board, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>To oprogramowanie nie mieści się na tej płytce. Wybierz oprogramowanie dla tej płytki, a potem wgraj je jeszcze raz.</translation>
     </message>
     <message>
         <source>The check after writing failed. Plug the robot in again, then write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie po wgraniu nie powiodło się. Podłącz robota ponownie, a potem wgraj oprogramowanie jeszcze raz.</translation>
     </message>
     <message>
         <source>esptool stopped unexpectedly. Write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>esptool nieoczekiwanie przestał działać. Wgraj oprogramowanie jeszcze raz.</translation>
     </message>
     <message>
         <source>The robot was unplugged before writing began. Plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot został odłączony, zanim zaczęło się wgrywanie. Podłącz go ponownie.</translation>
     </message>
 </context>
 <context>
