@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation>Versuche es noch einmal; in run.log steht, was esptool ausgegeben hat.</translation>
+        <translation>Übertrage die Firmware noch einmal; in run.log steht, was esptool ausgegeben hat.</translation>
     </message>
     <message>
         <source>USB port %1</source>

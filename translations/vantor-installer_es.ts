@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation>Vuelve a intentarlo; en run.log está la salida de esptool.</translation>
+        <translation>Vuelve a grabar el firmware; en run.log está la salida de esptool.</translation>
     </message>
     <message>
         <source>USB port %1</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation>Réessaie&#xa0;; le fichier run.log contient ce qu&apos;esptool a affiché.</translation>
+        <translation>Renvoie le micrologiciel&#xa0;; le fichier run.log contient ce qu&apos;esptool a affiché.</translation>
     </message>
     <message>
         <source>USB port %1</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Write it again; run.log holds esptool&apos;s output.</source>
-        <translation>Riprova; in run.log trovi l&apos;output di esptool.</translation>
+        <translation>Scrivi di nuovo il firmware sul robot; in run.log trovi l&apos;output di esptool.</translation>
     </message>
     <message>
         <source>USB port %1</source>
