@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QResource>
 #include <QUrl>
 
@@ -70,6 +71,22 @@ App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     loadStyleSheet();
     connectSignals();
     m_mainWindow->show();
+    // The check reads every image whole, tens of milliseconds: done beside
+    // the window, not before it. What it finds is replaced here, in the GUI
+    // thread, where downloads are saved too.
+    m_imageCheck = QThread::create([this] {
+        const QStringList broken = brokenImages();
+        if (!broken.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [broken] { replaceBrokenImages(broken); }, Qt::QueuedConnection);
+    });
+    m_imageCheck->start();
+}
+
+App::~App()
+{
+    m_imageCheck->wait();
+    delete m_imageCheck;
 }
 
 void App::connectSignals()
@@ -289,18 +306,6 @@ bool App::setupLocalData()
                      "installer's own copy.",
                      asset.fileName);
             QFile::remove(target);
-        } else if (asset.firmware && QFileInfo::exists(target)) {
-            // A broken image (one byte that an earlier version saved, say)
-            // would be refused by every upgrade for good when the server is
-            // out of reach; a valid downloaded image stays.
-            const QString problem = vtinst::firmwareImage::fileProblem(target);
-            if (!problem.isEmpty()) {
-                qWarning("%s in the data directory is not a firmware image (%s); it is replaced "
-                         "by the installer's own copy.",
-                         asset.fileName,
-                         qUtf8Printable(problem));
-                QFile::remove(target);
-            }
         }
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later
@@ -319,6 +324,46 @@ bool App::setupLocalData()
 
     QDir::setCurrent(dir.absolutePath());
     return true;
+}
+
+QStringList App::brokenImages()
+{
+    const QDir dir = vtinst::appDataDir();
+    QStringList broken;
+    for (const Asset &asset : localAssets) {
+        const QString target = dir.filePath(QString::fromLatin1(asset.fileName));
+        if (asset.firmware && !vtinst::firmwareImage::fileProblem(target).isEmpty())
+            broken.append(QString::fromLatin1(asset.fileName));
+    }
+    return broken;
+}
+
+void App::replaceBrokenImages(const QStringList &fileNames)
+{
+    const QDir dir = vtinst::appDataDir();
+    for (const Asset &asset : localAssets) {
+        const QString name = QString::fromLatin1(asset.fileName);
+        if (!fileNames.contains(name))
+            continue;
+        const QString target = dir.filePath(name);
+        // A broken image (one byte that an earlier version saved, say)
+        // would be refused by every upgrade for good when the server is out
+        // of reach; a valid image downloaded since the check stays.
+        const QString problem = vtinst::firmwareImage::fileProblem(target);
+        if (problem.isEmpty())
+            continue;
+        qWarning("%s in the data directory is not a firmware image (%s); it is replaced by the "
+                 "installer's own copy.",
+                 asset.fileName,
+                 qUtf8Printable(problem));
+        QFile resource(QString::fromLatin1(asset.resource));
+        if (!resource.open(QIODevice::ReadOnly))
+            continue;
+        const QString error = platform::replaceFile(target, resource.readAll());
+        if (!error.isEmpty())
+            qWarning("Couldn't replace %s: %s", asset.fileName, qUtf8Printable(error));
+        platform::makeWritable(target);
+    }
 }
 
 void App::setupLogging()

@@ -11,12 +11,15 @@ class Robot;
 
 // The application object: creates the robot, the installer and the main
 // window, and connects them.
+class QThread;
+
 class App : public QApplication
 {
     Q_OBJECT
 
 public:
     App(int &argc, char **argv, const vtinst::AppConfig &config);
+    ~App() override;
 
     // What runs before the application object exists, in this order: the
     // program's name and version, the local data directory, logging. The
@@ -26,6 +29,12 @@ public:
     static bool startUp();
     static bool setupLocalData();
     static void setupLogging();
+    // The firmware images in the data directory that fail the image check.
+    // Reads every image whole; safe on any thread.
+    static QStringList brokenImages();
+    // Replaces each of these images that still fails the check by the
+    // program's own copy (a valid image downloaded meanwhile stays).
+    static void replaceBrokenImages(const QStringList &fileNames);
 
 public slots:
     // Shows the local data directory in the file manager, or its path on
@@ -37,7 +46,6 @@ private slots:
     void onCustomUploadRequest(const QString &filename);
 
 private:
-    // The program's and Qt's own translations for the first of the user's
     void loadStyleSheet();
     void connectSignals();
     // Whether a board chosen on the other-boards panel or in the wizard may
@@ -52,4 +60,6 @@ private:
     Installer *m_installer;
     Robot *m_robot;
     MainWindow *m_mainWindow;
+    // Checks the firmware images beside the window; waited for at exit.
+    QThread *m_imageCheck = nullptr;
 };

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void deletedFileIsRestored();
     void brokenImageIsReplaced_data();
     void brokenImageIsReplaced();
+    void imageDownloadedSinceTheCheckStays();
     void programStartsAndLogs();
     void languageFollowsTheSystem_data();
     void languageFollowsTheSystem();
@@ -159,6 +160,9 @@ void TestStartup::brokenImageIsReplaced()
 
     LogCapture log;
     App::setupLocalData();
+    const QStringList found = App::brokenImages();
+    QCOMPARE(found, QStringList{QStringLiteral("perilo.bin")});
+    App::replaceBrokenImages(found);
 
     QCOMPARE(readFile(m_dataDir.filePath("perilo.bin")),
              readFile(QStringLiteral(FIRMWARE_DIR "/perilo.bin")));
@@ -170,6 +174,22 @@ void TestStartup::brokenImageIsReplaced()
     QVERIFY2(warnings.at(0).contains(QStringLiteral("it is replaced by the installer's own copy")),
              qPrintable(warnings.at(0)));
     QCOMPARE(log.startingWith(QStringLiteral("tilsor.bin")).size(), 0);
+}
+
+// The check runs beside the window; a valid image that a download saved in
+// the meantime is not replaced by the program's own.
+void TestStartup::imageDownloadedSinceTheCheckStays()
+{
+    QVERIFY(m_dataDir.mkpath(QStringLiteral(".")));
+    QVERIFY(writeFile(m_dataDir.filePath("perilo.bin"), QByteArray(1, char(0xE9))));
+    App::setupLocalData();
+    const QStringList broken = App::brokenImages();
+    QCOMPARE(broken, QStringList{QStringLiteral("perilo.bin")});
+
+    const QByteArray downloaded = esp32Image("downloaded perilo image");
+    QVERIFY(writeFile(m_dataDir.filePath("perilo.bin"), downloaded));
+    App::replaceBrokenImages(broken);
+    QCOMPARE(readFile(m_dataDir.filePath("perilo.bin")), downloaded);
 }
 
 namespace {
