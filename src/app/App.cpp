@@ -23,8 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <QResource>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -42,6 +42,9 @@ struct Asset
 
 // What the flashing tool needs in its working directory. A copy never
 // replaces an existing file, so downloaded images survive later starts.
+// How long after the window shows the firmware images are checked.
+constexpr std::chrono::milliseconds imageCheckDelay{500};
+
 const Asset localAssets[] = {
     {":/assets/boot_app0.bin", "boot_app0.bin", false},
     {":/assets/bootloader_qio_80m.bin", "bootloader_qio_80m.bin", false},
@@ -71,22 +74,9 @@ App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     loadStyleSheet();
     connectSignals();
     m_mainWindow->show();
-    // The check reads every image whole, tens of milliseconds: done beside
-    // the window, not before it. What it finds is replaced here, in the GUI
-    // thread, where downloads are saved too.
-    m_imageCheck = QThread::create([this] {
-        const QStringList broken = brokenImages();
-        if (!broken.isEmpty())
-            QMetaObject::invokeMethod(
-                this, [broken] { replaceBrokenImages(broken); }, Qt::QueuedConnection);
-    });
-    m_imageCheck->start();
-}
-
-App::~App()
-{
-    m_imageCheck->wait();
-    delete m_imageCheck;
+    // The check reads every image whole, tens of milliseconds of work: it
+    // waits until the window is up, while the landing page is being read.
+    QTimer::singleShot(imageCheckDelay, this, [] { replaceBrokenImages(brokenImages()); });
 }
 
 void App::connectSignals()
@@ -352,14 +342,15 @@ void App::replaceBrokenImages(const QStringList &fileNames)
         const QString problem = vtinst::firmwareImage::fileProblem(target);
         if (problem.isEmpty())
             continue;
-        qWarning("%s in the data directory is not a firmware image (%s); it is replaced by the "
-                 "installer's own copy.",
-                 asset.fileName,
-                 qUtf8Printable(problem));
         QFile resource(QString::fromLatin1(asset.resource));
         if (!resource.open(QIODevice::ReadOnly))
             continue;
         const QString error = platform::replaceFile(target, resource.readAll());
+        // Said once the copy is in place, so the log never claims more.
+        qWarning("%s in the data directory is not a firmware image (%s); it is replaced by the "
+                 "installer's own copy.",
+                 asset.fileName,
+                 qUtf8Printable(problem));
         if (!error.isEmpty())
             qWarning("Couldn't replace %s: %s", asset.fileName, qUtf8Printable(error));
         platform::makeWritable(target);

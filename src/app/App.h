@@ -11,15 +11,12 @@ class Robot;
 
 // The application object: creates the robot, the installer and the main
 // window, and connects them.
-class QThread;
-
 class App : public QApplication
 {
     Q_OBJECT
 
 public:
     App(int &argc, char **argv, const vtinst::AppConfig &config);
-    ~App() override;
 
     // What runs before the application object exists, in this order: the
     // program's name and version, the local data directory, logging. The
@@ -30,7 +27,7 @@ public:
     static bool setupLocalData();
     static void setupLogging();
     // The firmware images in the data directory that fail the image check.
-    // Reads every image whole; safe on any thread.
+    // Reads every image whole.
     static QStringList brokenImages();
     // Replaces each of these images that still fails the check by the
     // program's own copy (a valid image downloaded meanwhile stays).
@@ -60,6 +57,4 @@ private:
     Installer *m_installer;
     Robot *m_robot;
     MainWindow *m_mainWindow;
-    // Checks the firmware images beside the window; waited for at exit.
-    QThread *m_imageCheck = nullptr;
 };

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void brokenImageIsReplaced_data();
     void brokenImageIsReplaced();
     void imageDownloadedSinceTheCheckStays();
+    void runningProgramReplacesBrokenImage();
     void programStartsAndLogs();
     void languageFollowsTheSystem_data();
     void languageFollowsTheSystem();
@@ -228,6 +229,22 @@ QByteArray runInstallerUntil(const QTemporaryDir &home,
 }
 
 } // namespace
+
+// The program checks its images once its window is up.
+void TestStartup::runningProgramReplacesBrokenImage()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir dataDir(home.filePath(".local/share/VovezuvIzodedaro"));
+    QVERIFY(dataDir.mkpath(QStringLiteral(".")));
+    QVERIFY(writeFile(dataDir.filePath("perilo.bin"), QByteArray(1, char(0xE9))));
+
+    const QByteArray log = runInstallerUntil(home, {}, "it is replaced by the installer's own copy.");
+    QVERIFY2(log.contains("perilo.bin in the data directory is not a firmware image"),
+             log.constData());
+    QCOMPARE(readFile(dataDir.filePath("perilo.bin")),
+             readFile(QStringLiteral(FIRMWARE_DIR "/perilo.bin")));
+}
 
 void TestStartup::programStartsAndLogs()
 {
