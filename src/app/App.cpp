@@ -76,7 +76,10 @@ App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     m_mainWindow->show();
     // The check reads every image whole, tens of milliseconds of work: it
     // waits until the window is up, while the landing page is being read.
-    QTimer::singleShot(imageCheckDelay, this, [] { replaceBrokenImages(brokenImages()); });
+    QTimer::singleShot(imageCheckDelay, this, [] {
+        replaceBrokenImages(brokenImages());
+        platform::releaseFreedMemory();
+    });
 }
 
 void App::connectSignals()

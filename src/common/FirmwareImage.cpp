@@ -101,6 +101,12 @@ QString problem(const QByteArray &data)
 
 QString fileProblem(const QString &path)
 {
+    QByteArray data;
+    return readFile(path, &data);
+}
+
+QString readFile(const QString &path, QByteArray *data)
+{
     if (path.contains(QChar(0)))
         return tr("the file name contains a NUL character");
     std::error_code error;
@@ -122,7 +128,8 @@ QString fileProblem(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return tr("the file cannot be read: %1").arg(file.errorString());
     // Reads at most one byte past the limit, whatever the file grew to since.
-    return problem(file.read(maxSize + 1));
+    *data = file.read(maxSize + 1);
+    return problem(*data);
 }
 
 } // namespace vtinst::firmwareImage

@@ -23,5 +23,9 @@ QString problem(const QByteArray &data);
 // device or pipe is never opened, so the check cannot block.
 QString fileProblem(const QString &path);
 
+// fileProblem() that keeps what it read: the bytes that were checked, so the
+// caller writes exactly those.
+QString readFile(const QString &path, QByteArray *data);
+
 } // namespace firmwareImage
 } // namespace vtinst

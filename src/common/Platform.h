@@ -18,6 +18,10 @@ bool makeWritable(const QString &path);
 // the embedded images, which are read once, to be copied on a first start.
 void releaseReadOnlyPages(const void *data, qint64 size);
 
+// Hands memory that the program has freed back to the system, after a
+// one-off piece of work that needed much of it.
+void releaseFreedMemory();
+
 // Puts the data in place of the file in one step: written to a new file
 // beside it first, then renamed over it, so the file is either the old one
 // or the new one, whole. A symbolic link at the path is replaced, not

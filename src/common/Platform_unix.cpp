@@ -12,6 +12,9 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +30,15 @@ void releaseReadOnlyPages(const void *data, qint64 size)
     // loses nothing: a later read faults them in from the file again.
     if (end > start)
         ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    // glibc keeps freed blocks of the heap's top for later allocations; a
+    // one-off read of megabytes would stay resident for good.
+    ::malloc_trim(0);
+#endif
 }
 
 bool makeWritable(const QString &path)

@@ -14,6 +14,11 @@ void releaseReadOnlyPages(const void *data, qint64 size)
     Q_UNUSED(size);
 }
 
+void releaseFreedMemory()
+{
+    // The same: the system trims the working set when memory is wanted.
+}
+
 bool makeWritable(const QString &path)
 {
     // Clear only the read-only attribute and keep every other one.

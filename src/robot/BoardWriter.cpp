@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "FirmwareImage.h"
+#include "Platform.h"
 #include "ProgressParser.h"
 #include "ToolRun.h"
 
@@ -77,7 +78,8 @@ bool BoardWriter::start(const QString &port, const QString &firmwareFile)
     // The board boots nothing but a whole application image; anything else
     // written at 0x10000 is only found out there.
     QByteArray image;
-    m_result.imageProblem = readImage(firmwareFile, &image);
+    // The file's kind and size first: a device or a pipe is never opened.
+    m_result.imageProblem = vtinst::firmwareImage::readFile(firmwareFile, &image);
     if (!m_result.imageProblem.isEmpty()) {
         qWarning() << qUtf8Printable(port) << "Refusing to write" << firmwareFile << "-"
                    << m_result.imageProblem;
@@ -85,6 +87,9 @@ bool BoardWriter::start(const QString &port, const QString &firmwareFile)
         return true;
     }
     const QString copy = writeCopy(image);
+    // The megabyte read is done with; the heap would keep it for the whole write.
+    image = QByteArray();
+    platform::releaseFreedMemory();
     if (copy.isEmpty()) {
         finish(Failed);
         return true;
@@ -170,20 +175,6 @@ void BoardWriter::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         finish(Failed);
     else
         finish(m_result.verifiedImages == imageCount ? Verified : WrittenNotVerified);
-}
-
-QString BoardWriter::readImage(const QString &path, QByteArray *image)
-{
-    // The file's kind and size first: a device or a pipe is never opened.
-    const QString problem = vtinst::firmwareImage::fileProblem(path);
-    if (!problem.isEmpty())
-        return problem;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read: %1").arg(file.errorString());
-    // At most one byte past the limit, whatever the file grew to since.
-    *image = file.read(vtinst::firmwareImage::maxSize + 1);
-    return vtinst::firmwareImage::problem(*image);
 }
 
 QString BoardWriter::writeCopy(const QByteArray &image)

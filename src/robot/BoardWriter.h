@@ -91,8 +91,6 @@ private:
     void onLine(const QByteArray &line);
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void finish(Outcome outcome);
-    // Reads the file once and checks those bytes; empty when they are an image.
-    static QString readImage(const QString &path, QByteArray *image);
     // The copy that the tool is given; empty when it cannot be written.
     QString writeCopy(const QByteArray &image);
 
