@@ -7,7 +7,6 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -68,8 +67,12 @@ const Station::CheckedFirmware &Station::checkedFirmware() const
         m_checked.path = info.absoluteFilePath();
         m_checked.size = info.size();
         m_checked.modified = modified;
-        m_checked.problem = vtinst::firmwareImage::fileProblem(m_firmware);
-        m_checked.sha256 = m_checked.problem.isEmpty() ? sha256Of(m_firmware) : QByteArray();
+        // One read for the check and the record's SHA-256.
+        QByteArray data;
+        m_checked.problem = vtinst::firmwareImage::readFile(m_firmware, &data);
+        m_checked.sha256 = m_checked.problem.isEmpty()
+                               ? QCryptographicHash::hash(data, QCryptographicHash::Sha256)
+                               : QByteArray();
     }
     return m_checked;
 }
@@ -407,13 +410,4 @@ int Station::busyCount() const
 QString Station::recordFile() const
 {
     return m_record.filePath();
-}
-
-QByteArray Station::sha256Of(const QString &fileName)
-{
-    QFile file(fileName);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return QByteArray();
-    return hash.result();
 }

@@ -89,8 +89,6 @@ public:
     UpgradeLock::Result lockResult() const;
     // The file of this run's record; empty until a write has ended.
     QString recordFile() const;
-    // The firmware's SHA-256, as the record names it.
-    static QByteArray sha256Of(const QString &fileName);
 
 signals:
     void boardAdded(const QString &location);

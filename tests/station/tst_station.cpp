@@ -7,6 +7,7 @@
 #include "Station.h"
 #include "TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -150,7 +151,8 @@ void TestStation::everyBoardReachesItsOwnOutcome()
     // One row per board, each with its MAC and the image's SHA-256.
     const QList<QStringList> rows = recordRows(station->recordFile());
     QCOMPARE(rows.size(), 3);
-    const QString sha = QString::fromLatin1(Station::sha256Of("tilsor.bin").toHex());
+    const QString sha = QString::fromLatin1(
+        QCryptographicHash::hash(readFile("tilsor.bin"), QCryptographicHash::Sha256).toHex());
     QCOMPARE(sha.size(), 64);
     for (const QStringList &row : rows) {
         QCOMPARE(row.size(), 10);
