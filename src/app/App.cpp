@@ -11,9 +11,9 @@
 #include "Robot.h"
 #include "Settings.h"
 #include "StyleSheet.h"
-#include "Translations.h"
 #include "TarnelTest.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QAction>
@@ -365,7 +365,6 @@ void App::setupLogging()
     qInstallMessageHandler(messageHandler);
     qInfo("Logging has been set up.");
 }
-
 
 void App::loadStyleSheet()
 {
