@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PictureIconEngine.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -34,6 +36,13 @@ QIcon loadIcon(const QString &path)
     QIcon icon;
     if (!prepareReader(reader, path))
         return icon;
+    // One picture is decoded only when the icon is drawn or handed to the
+    // window system, and not kept.
+    if (reader.imageCount() <= 1) {
+        const QSize size = reader.size();
+        if (size.isValid())
+            return QIcon(new PictureIconEngine(path, size));
+    }
     QImage image;
     // read() takes the current picture; only jumpToNextImage() moves on.
     do {

@@ -15,6 +15,8 @@ class TestPictures : public QObject
 private slots:
     void picture_data();
     void picture();
+    void iconIsDecodedWhenAsked_data();
+    void iconIsDecodedWhenAsked();
     void missingPicture();
     void appleIconFile();
     void noImagePluginLoaded();
@@ -36,6 +38,32 @@ void TestPictures::picture()
     QCOMPARE(loadPicture(path).toImage(), expected.toImage());
     const QIcon icon = loadIcon(path);
     QCOMPARE(icon.availableSizes(), QList<QSize>{expected.size()});
+}
+
+void TestPictures::iconIsDecodedWhenAsked_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("given");
+
+    QTest::newRow("its own size") << QSize(256, 256) << QSize(256, 256);
+    QTest::newRow("smaller") << QSize(64, 64) << QSize(64, 64);
+    QTest::newRow("never larger") << QSize(512, 512) << QSize(256, 256);
+    QTest::newRow("keeps its proportions") << QSize(64, 32) << QSize(32, 32);
+}
+
+void TestPictures::iconIsDecodedWhenAsked()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, given);
+    const QIcon icon = loadIcon(QStringLiteral(":/assets/robot.png"));
+    QCOMPARE(icon.actualSize(asked), given);
+    const QPixmap pixmap = icon.pixmap(asked);
+    QCOMPARE(pixmap.size(), given);
+    const QPixmap picture(QStringLiteral(":/assets/robot.png"));
+    QCOMPARE(pixmap.toImage(),
+             picture.scaled(given, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage());
+    // Each request decodes anew: the icon holds no decoded picture of its own.
+    QVERIFY(icon.pixmap(asked).cacheKey() != pixmap.cacheKey());
 }
 
 void TestPictures::missingPicture()
