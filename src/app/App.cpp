@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,7 @@ App::App(int &argc, char **argv, const vtinst::AppConfig &config)
     // waits until the window is up, while the landing page is being read.
     QTimer::singleShot(imageCheckDelay, this, [] {
         replaceBrokenImages(brokenImages());
+        releaseEmbeddedImages();
         platform::releaseFreedMemory();
     });
 }
@@ -289,6 +292,7 @@ bool App::setupLocalData()
         return false;
     }
 
+    bool copied = false;
     for (const Asset &asset : localAssets) {
         const QString target = dir.filePath(QString::fromLatin1(asset.fileName));
         // A link would make the copy and the permission change below act on
@@ -303,13 +307,13 @@ bool App::setupLocalData()
         // Even a copy that is refused reads the resource's header from the
         // executable, which brings the pages around it into memory; a later
         // start finds its files in place and leaves the images unread.
-        if (!QFileInfo::exists(target) && QFile::copy(QString::fromLatin1(asset.resource), target)) {
-            // The copy brought the image's pages into memory; the program
-            // never reads them again, so they need not stay.
-            const QResource resource(QString::fromLatin1(asset.resource));
-            platform::releaseReadOnlyPages(resource.data(), resource.size());
-        }
+        if (!QFileInfo::exists(target) && QFile::copy(QString::fromLatin1(asset.resource), target))
+            copied = true;
     }
+    // The copies brought the images' pages into memory; the program never
+    // reads them again, so they need not stay.
+    if (copied)
+        releaseEmbeddedImages();
     for (const Asset &asset : localAssets) {
         if (asset.firmware)
             platform::makeWritable(dir.filePath(QString::fromLatin1(asset.fileName)));
@@ -358,6 +362,20 @@ void App::replaceBrokenImages(const QStringList &fileNames)
             qWarning("Couldn't replace %s: %s", asset.fileName, qUtf8Printable(error));
         platform::makeWritable(target);
     }
+}
+
+void App::releaseEmbeddedImages()
+{
+    // Every image's size is read first: it lies just before the image, on a
+    // page shared with the image before it, and reading it maps that image's
+    // last pages again.
+    std::vector<std::pair<const uchar *, qint64>> images;
+    for (const Asset &asset : localAssets) {
+        const QResource resource(QString::fromLatin1(asset.resource));
+        images.emplace_back(resource.data(), resource.size());
+    }
+    for (const auto &[data, size] : images)
+        platform::releaseReadOnlyPages(data, size);
 }
 
 void App::setupLogging()

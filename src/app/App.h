@@ -32,6 +32,11 @@ public:
     // Replaces each of these images that still fails the check by the
     // program's own copy (a valid image downloaded meanwhile stays).
     static void replaceBrokenImages(const QStringList &fileNames);
+    // Hands back the memory pages of the images embedded in the executable.
+    // Nothing reads them after a first start's copy, yet each start maps
+    // some: reading the resource tree beside them makes the kernel map the
+    // pages around it too (fault-around), hundreds of KiB of them.
+    static void releaseEmbeddedImages();
 
 public slots:
     // Shows the local data directory in the file manager, or its path on

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QResource>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,27 @@ qint64 residentKb()
     return -1;
 }
 
+// How many of the memory pages that lie wholly inside the data are in
+// memory, from the present bit of each page's entry in /proc/self/pagemap.
+int residentPages(const uchar *data, qint64 size)
+{
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    const quintptr page = 4096;
+    const quintptr start = (quintptr(data) + page - 1) / page;
+    const quintptr end = (quintptr(data) + quintptr(size)) / page;
+    int resident = 0;
+    for (quintptr index = start; index < end; ++index) {
+        quint64 entry = 0;
+        if (!pagemap.seek(qint64(index * sizeof entry))
+            || pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry)
+            return -1;
+        resident += int(entry >> 63);
+    }
+    return resident;
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -46,6 +69,7 @@ private Q_SLOTS:
     void init();
     void firstStartCopiesEveryFile();
     void firstStartLeavesImagesOutOfMemory();
+    void embeddedImagesAreReleased();
     void existingFilesAreKept();
     void deletedFileIsRestored();
     void brokenImageIsReplaced_data();
@@ -115,6 +139,31 @@ void TestStartup::firstStartLeavesImagesOutOfMemory()
     QCOMPARE(m_dataDir.entryList(QDir::Files).size(), supportFiles.size() + firmwareFiles.size());
     const qint64 addedKb = residentKb() - before;
     QVERIFY2(addedKb < 1024, qPrintable(QStringLiteral("%1 KiB more").arg(addedKb)));
+}
+
+void TestStartup::embeddedImagesAreReleased()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads /proc/self/pagemap");
+#endif
+    QList<QResource *> images;
+    for (const QString &name : supportFiles + firmwareFiles) {
+        auto *image = new QResource(QStringLiteral(":/assets/") + name);
+        QVERIFY(image->isValid());
+        // Read every page, as a copy does.
+        volatile uchar sum = 0;
+        for (qint64 offset = 0; offset < image->size(); offset += 1024)
+            sum += image->data()[offset];
+        images.append(image);
+    }
+    const auto cleanup = qScopeGuard([&images] { qDeleteAll(images); });
+    const QResource &largest = *images.last();
+    QVERIFY(residentPages(largest.data(), largest.size()) > 200);
+
+    App::releaseEmbeddedImages();
+
+    for (const QResource *image : std::as_const(images))
+        QCOMPARE(residentPages(image->data(), image->size()), 0);
 }
 
 void TestStartup::existingFilesAreKept()
