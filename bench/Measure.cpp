@@ -33,7 +33,16 @@ qint64 monotonicNs()
 
 qint64 residentKb()
 {
-    return statusField("VmRSS");
+    const qint64 resident = statusField("VmRSS");
+    // BENCH_SMAPS=FILE keeps the mappings behind the figure, to see where it goes.
+    const QString smaps = qEnvironmentVariable("BENCH_SMAPS");
+    if (!smaps.isEmpty()) {
+        QFile source(QStringLiteral("/proc/self/smaps"));
+        QFile target(smaps);
+        if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly))
+            target.write(source.readAll());
+    }
+    return resident;
 }
 
 qint64 peakResidentKb()
