@@ -157,9 +157,15 @@ void FileDownloader::onError(QNetworkReply::NetworkError code)
 {
     qCritical() << "NetworkError: " << code;
     // A body that fails to decompress can leave the reply open without ever
-    // finishing it.
-    if (!m_reply->isFinished())
-        m_reply->abort();
+    // finishing it. Every other error finishes the reply right after this
+    // signal, and aborting it before that would report a second error.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_reply->isFinished())
+                m_reply->abort();
+        },
+        Qt::QueuedConnection);
 }
 
 // The errors are not ignored: a certificate problem ends the request with a

@@ -179,6 +179,10 @@ void TestFileDownloader::reportsFailures()
     for (const LogCapture::Message &message : log.messages()) {
         if (message.type == QtCriticalMsg)
             critical.append(message.text);
+        // A failed reply is not aborted on top of its error, which Qt
+        // reports as an internal problem.
+        QVERIFY2(!message.text.contains(QLatin1String("Internal problem")),
+                 qPrintable(message.text));
     }
     QCOMPARE(critical, QStringList(QStringLiteral("NetworkError:  ") + error));
 }
