@@ -185,15 +185,20 @@ void Station::autoStartDue()
         write(due);
 }
 
+QStringList Station::presentIn(StationBoard::State state) const
+{
+    QStringList locations;
+    for (const QString &location : std::as_const(m_order)) {
+        const auto it = m_entries.constFind(location);
+        if (it != m_entries.cend() && it->board.present && it->board.state == state)
+            locations.append(location);
+    }
+    return locations;
+}
+
 Station::Refusal Station::writeAll()
 {
-    QStringList waiting;
-    for (const QString &location : std::as_const(m_order)) {
-        const StationBoard &board = m_entries[location].board;
-        if (board.present && board.state == StationBoard::Waiting)
-            waiting.append(location);
-    }
-    return write(waiting);
+    return write(presentIn(StationBoard::Waiting));
 }
 
 Station::Refusal Station::writeAgain(const QString &location)
@@ -203,13 +208,7 @@ Station::Refusal Station::writeAgain(const QString &location)
 
 Station::Refusal Station::writeFailedAgain()
 {
-    QStringList failed;
-    for (const QString &location : std::as_const(m_order)) {
-        const StationBoard &board = m_entries[location].board;
-        if (board.present && board.state == StationBoard::Failed)
-            failed.append(location);
-    }
-    return write(failed);
+    return write(presentIn(StationBoard::Failed));
 }
 
 Station::Refusal Station::write(const QStringList &locations)

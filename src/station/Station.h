@@ -120,6 +120,8 @@ private:
         QByteArray sha256;
     };
     const CheckedFirmware &checkedFirmware() const;
+    // The boards still plugged in that are in this state, in their order.
+    QStringList presentIn(StationBoard::State state) const;
     void setState(Entry &entry, StationBoard::State state);
     void pump();
     void startWrite(Entry &entry);
