@@ -175,16 +175,12 @@ void TestFileDownloader::reportsFailures()
     if (!body.isEmpty())
         QCOMPARE(result.at(1).toByteArray(), body);
 
-    QStringList critical;
-    for (const LogCapture::Message &message : log.messages()) {
-        if (message.type == QtCriticalMsg)
-            critical.append(message.text);
-        // A failed reply is not aborted on top of its error, which Qt
-        // reports as an internal problem.
+    QCOMPARE(critical(log), QStringList(QStringLiteral("NetworkError:  ") + error));
+    // A failed reply is not aborted on top of its error, which Qt reports
+    // as an internal problem.
+    for (const LogCapture::Message &message : log.messages())
         QVERIFY2(!message.text.contains(QLatin1String("Internal problem")),
                  qPrintable(message.text));
-    }
-    QCOMPARE(critical, QStringList(QStringLiteral("NetworkError:  ") + error));
 }
 
 void TestFileDownloader::refusesUntrustedCertificate()
